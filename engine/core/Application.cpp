@@ -51,21 +51,27 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
         Debug::LogError("Cannot create the data folder " + s.dataPath.string() + ": " + ec.message());
 }
 
-const std::string& Application::deviceUniqueIdentifier() {
-    auto& s = State();
-    if (!s.deviceId.empty())
-        return s.deviceId;
-    auto file = persistentDataPath() / "device_id";
+namespace {
+
+std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     std::string stored;
-    if (ReadFile(file, stored) && stored.size() == 32) {
-        s.deviceId = stored;
-        return s.deviceId;
-    }
+    if (ReadFile(file, stored) && stored.size() == 32)
+        return stored;
     std::random_device rd;
     static constexpr char kHex[] = "0123456789abcdef";
+    std::string id;
     for (int i = 0; i < 32; ++i)
-        s.deviceId.push_back(kHex[rd() % 16]);
-    WriteFileAtomic(file, s.deviceId);
+        id.push_back(kHex[rd() % 16]);
+    WriteFileAtomic(file, id);
+    return id;
+}
+
+} // namespace
+
+const std::string& Application::deviceUniqueIdentifier() {
+    auto& s = State();
+    if (s.deviceId.empty())
+        s.deviceId = LoadOrMakeDeviceId(persistentDataPath() / "device_id");
     return s.deviceId;
 }
 
