@@ -25,6 +25,9 @@ public:
         : in_(bytes), allowed_(allowed), limits_(limits) {}
 
     Graph Run() {
+        // Every record takes at least a few bytes, so this bounds the reservation by the input.
+        graph_.nodes.reserve(in_.remaining() / 16);
+        graph_.byId.reserve(in_.remaining() / 16);
         ReadHeader();
         for (;;) {
             size_t at = in_.offset();

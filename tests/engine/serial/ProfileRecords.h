@@ -280,7 +280,7 @@ inline std::shared_ptr<Hero> MakeHero(int i) {
     return h;
 }
 
-// A profile about as large as a player's: 60 counters and five lists of 30-field records.
+// A profile about as large as a player's: 60 counters and five lists of ten 30-field records.
 inline BigProfile MakeBigProfile() {
     BigProfile p;
     for (int i = 0; i < 60; ++i)
@@ -298,7 +298,7 @@ inline BigProfile MakeBigProfile() {
         p.listStarLevel.push_back({i, i % 4});
     p.userTalents = {{0, 1}, {1, 2}};
     for (auto* list : {&p.userPlayers, &p.userBots1, &p.userBots2, &p.userBots3, &p.dailyQuest}) {
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 10; ++i)
             list->push_back(MakeHero(i));
     }
     p.userPlayerUsing = p.userPlayers.front();

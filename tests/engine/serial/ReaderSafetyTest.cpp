@@ -137,7 +137,7 @@ TEST(ReaderSafety, UnknownRecordTypesAreNamed) {
 
 // Every way of cutting a profile-sized file short, and a few thousand seeded byte changes, must
 // end in a clean result: the reader either rejects the bytes or returns a whole record.
-TEST(ReaderSafety, TruncationsAndByteFlipsOfAProfileEndCleanly) {
+TEST(ReaderSafety, EveryTruncationOfAProfileIsAnError) {
     const std::string good = Serialize(fixture::MakeBigProfile());
     ASSERT_TRUE(Deserialize<fixture::BigProfile>(good).ok());
     for (size_t length = 0; length < good.size(); ++length) {
@@ -145,6 +145,10 @@ TEST(ReaderSafety, TruncationsAndByteFlipsOfAProfileEndCleanly) {
         ASSERT_EQ(read.status, ReadStatus::Error) << "cut at " << length;
         ASSERT_FALSE(read.message.empty());
     }
+}
+
+TEST(ReaderSafety, SeededByteChangesOfAProfileEndCleanly) {
+    const std::string good = Serialize(fixture::MakeBigProfile());
     std::mt19937 random(20261227);
     std::uniform_int_distribution<size_t> position(0, good.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
