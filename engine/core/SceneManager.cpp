@@ -20,8 +20,9 @@ struct SceneState {
     std::vector<std::shared_ptr<AsyncOperation>> loads;
 };
 
+// Never destroyed: its objects must not outlive, at exit, the registries their destructors use.
 SceneState& State() {
-    static SceneState state;
+    static SceneState& state = *new SceneState;
     return state;
 }
 

@@ -17,8 +17,9 @@ struct TemplateState {
     std::unique_ptr<Scene> store;
 };
 
+// Never destroyed: its objects must not outlive, at exit, the registries their destructors use.
 TemplateState& State() {
-    static TemplateState state;
+    static TemplateState& state = *new TemplateState;
     return state;
 }
 
