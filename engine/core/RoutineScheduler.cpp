@@ -20,8 +20,9 @@ struct SchedulerState {
 };
 
 SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new SchedulerState();
+    return *state;
 }
 
 void Destroy(RoutineTask& t) {

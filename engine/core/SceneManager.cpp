@@ -20,10 +20,10 @@ struct SceneState {
     std::vector<std::shared_ptr<AsyncOperation>> loads;
 };
 
-// Never destroyed: its objects must not outlive, at exit, the registries their destructors use.
 SceneState& State() {
-    static SceneState& state = *new SceneState;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new SceneState();
+    return *state;
 }
 
 void Collect(GameObject& go, std::vector<Ref<GameObject>>& out) {

@@ -17,10 +17,10 @@ struct TemplateState {
     std::unique_ptr<Scene> store;
 };
 
-// Never destroyed: its objects must not outlive, at exit, the registries their destructors use.
 TemplateState& State() {
-    static TemplateState& state = *new TemplateState;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new TemplateState();
+    return *state;
 }
 
 Scene& Store() {
