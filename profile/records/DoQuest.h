@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+// Where a quest's Go button leads.
+enum class DoQuest : std::int32_t {
+    OpenCampaign = 0,
+    OpenCollect = 1,
+    OpenBoss = 2,
+    OpenEndless = 3,
+    OpenCarUpgrade = 4,
+    OpenLuckySpin = 5,
+    OpenTalent = 6,
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include <cstdint>
+
+enum class QuestMode : std::int32_t { Easy = 0, Hard = 1 };

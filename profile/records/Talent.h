@@ -1,0 +1,16 @@
+#pragma once
+
+#include "profile/records/TalentType.h"
+
+#include <cstdint>
+#include <string>
+
+// One unlocked (or offered) talent of the talent tree.
+struct Talent {
+    TalentType talentType = TalentType::Damage;
+    std::int32_t level = 0; // tree row, from 1
+    float amountUp = 0;
+    std::int32_t gold = 0; // price: gold for normal talents, tickets for special ones
+    std::int32_t indexTalent = 0;
+    std::string des;
+};
