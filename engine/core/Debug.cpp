@@ -20,7 +20,9 @@ LogState& State() {
 void Write(LogType type, std::string_view message) {
     auto& s = State();
     if (s.echo) {
-        const char* prefix = type == LogType::Error ? "[error] " : type == LogType::Warning ? "[warning] " : "";
+        const char* prefix = type == LogType::Error     ? "[error] "
+                             : type == LogType::Warning ? "[warning] "
+                                                        : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     }
     // Long headless runs log a lot; keep the newest half when full rather than grow without bound.
@@ -31,12 +33,24 @@ void Write(LogType type, std::string_view message) {
 
 } // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-const std::vector<LogEntry>& Debug::Captured() { return State().captured; }
-void Debug::ClearCaptured() { State().captured.clear(); }
-void Debug::SetEcho(bool echo) { State().echo = echo; }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+const std::vector<LogEntry>& Debug::Captured() {
+    return State().captured;
+}
+void Debug::ClearCaptured() {
+    State().captured.clear();
+}
+void Debug::SetEcho(bool echo) {
+    State().echo = echo;
+}
 
 bool Debug::Contains(std::string_view text, LogType type) {
     for (const auto& e : State().captured)

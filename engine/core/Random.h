@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// The one source of randomness of the game; a seed makes a run repeatable.
+class Random final {
+public:
+    static void InitState(uint64_t seed);
+    // Integers in [minInclusive, maxExclusive); gives minInclusive when the range is empty.
+    static int Range(int minInclusive, int maxExclusive);
+    // Floats in [min, max], both ends included.
+    static float Range(float min, float max);
+    static float value(); // [0, 1]
+    static Vector2 insideUnitCircle();
+    static uint64_t NextBits();
+};
+
+} // namespace engine

@@ -1,0 +1,240 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+// Lets a wait that ended this frame count as ended despite float rounding of the frame times.
+constexpr double kTimeSlack = 1e-6;
+
+struct SchedulerState {
+    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::unordered_map<uint64_t, RoutineTask*> byId;
+    uint64_t nextId = 0;
+};
+
+SchedulerState& State() {
+    static SchedulerState state;
+    return state;
+}
+
+void Destroy(RoutineTask& t) {
+    if (t.top) {
+        t.top.destroy();
+        t.top = {};
+    }
+    t.finished = true;
+    State().byId.erase(t.id);
+}
+
+void Resume(RoutineTask& t) {
+    t.kind = WaitKind::None;
+    t.shared = nullptr;
+    t.predicate = nullptr;
+    t.running = true;
+    auto leaf = t.leaf;
+    leaf.resume();
+    t.running = false;
+    if (t.top && t.top.done()) {
+        if (auto error = t.top.promise().error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("Routine stopped by an exception: ") + e.what());
+            } catch (...) {
+                Debug::LogError("Routine stopped by an exception");
+            }
+        }
+        Destroy(t);
+    } else if (t.stopped) {
+        Destroy(t);
+    }
+}
+
+void Compact() {
+    auto& tasks = State().tasks;
+    std::erase_if(tasks, [](const auto& t) { return t->finished && !t->running; });
+}
+
+bool Due(const RoutineTask& t) {
+    switch (t.kind) {
+    case WaitKind::NextFrame:
+        return Time::frameCount > t.frame;
+    case WaitKind::Seconds:
+        return Time::frameCount > t.frame && Time::timeAsDouble + kTimeSlack >= t.until;
+    case WaitKind::Realtime:
+        return Time::frameCount > t.frame && t.shared && t.shared->endTime >= 0.0 &&
+               Time::unscaledTimeAsDouble + kTimeSlack >= t.shared->endTime;
+    case WaitKind::Until:
+        return t.predicate && t.predicate();
+    default:
+        return false;
+    }
+}
+
+template <class Pick> void RunPass(Pick pick) {
+    auto& tasks = State().tasks;
+    // Decide first, then resume: a routine resumed here that waits again waits for a later pass,
+    // and every routine sharing a real-time wait sees it end together.
+    std::vector<uint64_t> due;
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        RoutineTask& t = *tasks[i];
+        if (!t.finished && !t.stopped && !t.running && pick(t))
+            due.push_back(t.id);
+    }
+    for (uint64_t id : due) {
+        auto it = State().byId.find(id);
+        if (it != State().byId.end() && it->second->shared)
+            it->second->shared->endTime = -1.0;
+    }
+    for (uint64_t id : due) {
+        auto it = State().byId.find(id);
+        if (it == State().byId.end())
+            continue;
+        RoutineTask& t = *it->second;
+        if (!t.finished && !t.stopped && !t.running)
+            Resume(t);
+    }
+    Compact();
+}
+
+} // namespace
+
+namespace detail {
+
+void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, double seconds,
+             std::function<bool()> predicate, RealtimeWaitState* shared) {
+    if (!task)
+        throw std::logic_error("a routine must be started with StartCoroutine before it can wait");
+    task->leaf = leaf;
+    task->kind = kind;
+    task->frame = Time::frameCount;
+    task->until = Time::timeAsDouble + seconds;
+    task->predicate = std::move(predicate);
+    task->shared = shared;
+    if (shared && shared->endTime < 0.0)
+        shared->endTime = Time::unscaledTimeAsDouble + seconds;
+}
+
+} // namespace detail
+
+Routine& Routine::operator=(Routine&& o) noexcept {
+    if (this != &o) {
+        if (handle_)
+            handle_.destroy();
+        handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_)
+        handle_.destroy();
+}
+
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) {
+        if (p.task)
+            p.task->leaf = p.continuation;
+        return p.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle parent) {
+    child.promise().task = parent.promise().task;
+    child.promise().continuation = parent;
+    if (auto* task = parent.promise().task)
+        task->leaf = child;
+    return child;
+}
+
+void Routine::Awaiter::await_resume() {
+    if (child && child.promise().error)
+        std::rethrow_exception(child.promise().error);
+}
+
+bool Coroutine::IsRunning() const {
+    return RoutineScheduler::IsRunning(*this);
+}
+
+Coroutine RoutineScheduler::Start(const Behaviour& owner, Routine routine) {
+    auto handle = routine.release();
+    if (!handle)
+        return {};
+    auto& s = State();
+    auto task = std::make_unique<RoutineTask>();
+    task->id = ++s.nextId;
+    task->owner = &owner;
+    task->top = handle;
+    task->leaf = handle;
+    handle.promise().task = task.get();
+    RoutineTask& t = *task;
+    s.byId[t.id] = &t;
+    s.tasks.push_back(std::move(task));
+    uint64_t id = t.id;
+    Resume(t);
+    return Coroutine(id);
+}
+
+void RoutineScheduler::Stop(Coroutine handle) {
+    auto it = State().byId.find(handle.id());
+    if (it == State().byId.end())
+        return;
+    RoutineTask& t = *it->second;
+    t.stopped = true;
+    if (!t.running)
+        Destroy(t);
+}
+
+void RoutineScheduler::StopAll(const Behaviour& owner) {
+    for (auto& t : State().tasks) {
+        if (t->owner != &owner || t->finished)
+            continue;
+        t->stopped = true;
+        if (!t->running)
+            Destroy(*t);
+    }
+}
+
+bool RoutineScheduler::IsRunning(Coroutine handle) {
+    auto it = State().byId.find(handle.id());
+    return it != State().byId.end() && !it->second->stopped && !it->second->finished;
+}
+
+void RoutineScheduler::RunFramePass() {
+    RunPass(Due);
+}
+
+void RoutineScheduler::RunFixedPass() {
+    RunPass([](const RoutineTask& t) { return t.kind == WaitKind::FixedUpdate; });
+}
+
+void RoutineScheduler::RunEndOfFramePass() {
+    RunPass([](const RoutineTask& t) { return t.kind == WaitKind::EndOfFrame; });
+}
+
+size_t RoutineScheduler::ActiveCount() {
+    size_t n = 0;
+    for (auto& t : State().tasks)
+        n += t->finished ? 0 : 1;
+    return n;
+}
+
+void RoutineScheduler::Reset() {
+    for (auto& t : State().tasks)
+        if (!t->finished)
+            Destroy(*t);
+    State().tasks.clear();
+    State().byId.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/core/Scene.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Scene::~Scene() {
+    roots_.clear();
+    // Children first, so no object outlives a parent it points at.
+    while (!owned_.empty()) {
+        auto it = std::find_if(owned_.begin(), owned_.end(),
+                               [](const auto& e) { return e.first->transform().childCount() == 0; });
+        if (it == owned_.end())
+            it = owned_.begin();
+        GameObject* go = it->first;
+        if (Transform* p = go->transform().parent())
+            std::erase(p->children_, &go->transform());
+        for (Transform* c : go->transform().children_)
+            c->parent_ = nullptr;
+        go->transform().children_.clear();
+        owned_.erase(it);
+    }
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (Transform* t : roots_)
+        out.push_back(&t->gameObject());
+    return out;
+}
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> go, bool asRoot) {
+    GameObject* raw = go.get();
+    raw->scene_ = this;
+    owned_.emplace(raw, std::move(go));
+    if (asRoot)
+        roots_.push_back(&raw->transform());
+    return raw;
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject& go) {
+    auto it = owned_.find(&go);
+    if (it == owned_.end())
+        return nullptr;
+    auto owned = std::move(it->second);
+    owned_.erase(it);
+    std::erase(roots_, &go.transform());
+    go.scene_ = nullptr;
+    return owned;
+}
+
+void Scene::MoveTree(GameObject& go, Scene& target) {
+    Scene* from = go.scene_;
+    if (from == &target)
+        return;
+    auto it = from->owned_.find(&go);
+    auto owned = std::move(it->second);
+    from->owned_.erase(it);
+    go.scene_ = &target;
+    target.owned_.emplace(&go, std::move(owned));
+    for (Transform* c : go.transform().children_)
+        MoveTree(c->gameObject(), target);
+}
+
+void Scene::AddRoot(GameObject& go, int index) {
+    auto& t = go.transform();
+    std::erase(roots_, &t);
+    if (index < 0 || index > static_cast<int>(roots_.size()))
+        roots_.push_back(&t);
+    else
+        roots_.insert(roots_.begin() + index, &t);
+}
+
+void Scene::RemoveRoot(GameObject& go) {
+    std::erase(roots_, &go.transform());
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct Mathf final {
+    static constexpr float PI = 3.14159265358979323846f;
+    static constexpr float Deg2Rad = PI / 180.f;
+    static constexpr float Rad2Deg = 180.f / PI;
+    static constexpr float Epsilon = 1.17549435e-38f;
+    static constexpr float Infinity = HUGE_VALF;
+
+    static float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+    static float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
+    static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+    static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+    static float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+    static float MoveTowards(float current, float target, float maxDelta) {
+        if (std::fabs(target - current) <= maxDelta)
+            return target;
+        return current + (target > current ? maxDelta : -maxDelta);
+    }
+    static bool Approximately(float a, float b) {
+        return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.f);
+    }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.f, length);
+    }
+    static float PingPong(float t, float length) {
+        t = Repeat(t, length * 2.f);
+        return length - std::fabs(t - length);
+    }
+    // Shortest signed difference between two angles in degrees, in (-180, 180].
+    static float DeltaAngle(float current, float target) {
+        float d = Repeat(target - current, 360.f);
+        return d > 180.f ? d - 360.f : d;
+    }
+    static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+    static float Sign(float v) { return v >= 0.f ? 1.f : -1.f; }
+    static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+    static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
+    static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    static float SmoothStep(float from, float to, float t) {
+        t = Clamp01(t);
+        t = -2.f * t * t * t + 3.f * t * t;
+        return to * t + from * (1.f - t);
+    }
+};
+
+} // namespace engine
