@@ -1,6 +1,7 @@
 #include "profile/ItemType.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -119,4 +120,10 @@ bool ItemType::IsWeapon(ItemID id) {
 
 std::uint8_t ItemType::ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
+}
+
+std::string ItemType::ToRGBHex(engine::Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    return text;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "profile/ItemID.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Fixed lists cut out of the id space by value range. Each list holds only named members, ascending,
@@ -37,4 +39,6 @@ public:
 
     // A colour channel as a byte: clamped to 0..1, scaled to 255, truncated toward zero.
     static std::uint8_t ToByte(float value);
+    // "#RRGGBB" in upper-case hexadecimal; alpha is ignored.
+    static std::string ToRGBHex(engine::Color color);
 };

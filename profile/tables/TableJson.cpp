@@ -1,8 +1,7 @@
 #include "profile/tables/TableJson.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 
-#include <fstream>
 #include <limits>
 
 namespace {
@@ -97,12 +96,8 @@ const nlohmann::json& TableJson::Array(const nlohmann::json& object, const char*
     return value && value->is_array() ? *value : empty;
 }
 
-nlohmann::json TableJson::LoadResource(const char* resourcePath) {
-    std::ifstream file(std::string(RAILFORT_DATA_DIR) + "/" + resourcePath + ".json");
-    auto table = nlohmann::json::parse(file, nullptr, false);
-    if (!table.is_object()) {
-        engine::Debug::LogError(std::string("Table not found or unreadable: ") + resourcePath);
-        return nlohmann::json::object();
-    }
-    return table;
+const nlohmann::json& TableJson::LoadResource(const char* resourcePath) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    const nlohmann::json* table = engine::Resources::LoadJson(resourcePath);
+    return table ? *table : empty;
 }

@@ -34,8 +34,8 @@ public:
         field = static_cast<Enum>(value);
     }
 
-    // A table file by resource path; an empty object (and a logged error) when it is missing or broken.
-    static nlohmann::json LoadResource(const char* resourcePath);
+    // A table file by resource path; an empty object when it is missing or broken (the load logs it).
+    static const nlohmann::json& LoadResource(const char* resourcePath);
 
     // The array under `key`, or an empty one.
     static const nlohmann::json& Array(const nlohmann::json& object, const char* key);

@@ -104,6 +104,7 @@ TEST(ItemType, ToByteClampsAndTruncates) {
     EXPECT_EQ(ItemType::ToByte(1.5f), 255);
     EXPECT_EQ(ItemType::ToByte(-0.2f), 0);
     EXPECT_EQ(ItemType::ToByte(0.5f), 127);
+    EXPECT_EQ(ItemType::ToRGBHex(engine::Color(1.5f, -0.2f, 0.5f, 0.3f)), "#FF007F");
 }
 
 TEST(ItemID, EveryMemberNamedAndUnnamedValuesPrintAsNumbers) {
