@@ -373,3 +373,7 @@ std::string ToString(ItemID id);
 
 // The member of that exact name; empty when no member has it.
 std::optional<ItemID> ItemIDFromName(std::string_view name);
+
+constexpr std::string_view SerialTypeName(ItemID) {
+    return "ItemID";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Where a quest's Go button leads.
 enum class DoQuest : std::int32_t {
@@ -12,3 +13,7 @@ enum class DoQuest : std::int32_t {
     OpenLuckySpin = 5,
     OpenTalent = 6,
 };
+
+constexpr std::string_view SerialTypeName(DoQuest) {
+    return "DoQuest";
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A daily or weekly quest. It watches the profile counter `questID`, which is also its identity.
@@ -21,4 +22,17 @@ struct Quest {
     bool isSuccess = false;
     bool isClaimed = false;
     DoQuest doQuest = DoQuest::OpenCampaign;
+
+    static constexpr std::string_view TypeName = "Quest";
+    template <class F> void Describe(F& f) {
+        f("questID", questID);
+        f("questName", questName);
+        f("questDecs", questDecs);
+        f("questRequier", questRequier);
+        f("questMode", questMode);
+        f("questReward", questReward);
+        f("isSuccess", isSuccess);
+        f("isClaimed", isClaimed);
+        f("doQuest", doQuest);
+    }
 };

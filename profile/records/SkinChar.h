@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A hero or bot skin. The member name is the skeleton skin name and the tail of its icon path.
 enum class SkinChar : std::int32_t {
@@ -33,3 +34,7 @@ enum class SkinChar : std::int32_t {
 
 // The member name; the number as text for a value with no member.
 std::string ToString(SkinChar skin);
+
+constexpr std::string_view SerialTypeName(SkinChar) {
+    return "SkinChar";
+}

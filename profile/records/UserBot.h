@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A hero of one crew slot, as the profile owns it and as a row of the hero tables. The level and
 // evolve fields are read by the garage and evolve screens.
@@ -45,4 +46,38 @@ struct UserBot {
     std::int32_t adsUnlock = 0;
 
     static UserBot FromJson(const nlohmann::json& row);
+
+    static constexpr std::string_view TypeName = "UserBot";
+    template <class F> void Describe(F& f) {
+        f("id", id);
+        f("type", type);
+        f("name", name);
+        f("skin", skin);
+        f("isUnlock", isUnlock);
+        f("isUsing", isUsing);
+        f("price", price);
+        f("priceType", priceType);
+        f("level", level);
+        f("damage", damage);
+        f("crit", crit);
+        f("speedShoot", speedShoot);
+        f("shootRange", shootRange);
+        f("mucDotPha", mucDotPha);
+        f("itemCanDeDotPha", itemCanDeDotPha);
+        f("goldNeedToUp", goldNeedToUp);
+        f("levelMax1", levelMax1);
+        f("levelMax2", levelMax2);
+        f("levelMax3", levelMax3);
+        f("star", star);
+        f("damageMax", damageMax);
+        f("critMax", critMax);
+        f("damageDotPha1", damageDotPha1);
+        f("critDotPha1", critDotPha1);
+        f("damageDotPha2", damageDotPha2);
+        f("critDotPha2", critDotPha2);
+        f("goldDotPha", goldDotPha);
+        f("adsDotPha", adsDotPha);
+        f("adsDotPhaDaxem", adsDotPhaDaxem);
+        f("adsUnlock", adsUnlock);
+    }
 };

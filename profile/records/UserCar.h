@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <string_view>
 
 // The profile's car, and one row of the car level table (row i is the car of level i).
 struct UserCar {
@@ -22,4 +23,20 @@ struct UserCar {
     ItemID newSkin = ItemID::None;
 
     static UserCar FromJson(const nlohmann::json& row);
+
+    static constexpr std::string_view TypeName = "UserCar";
+    template <class F> void Describe(F& f) {
+        f("level", level);
+        f("skin", skin);
+        f("gun", gun);
+        f("slot", slot);
+        f("exp", exp);
+        f("gold", gold);
+        f("damage", damage);
+        f("hp", hp);
+        f("crit", crit);
+        f("def", def);
+        f("expNeedToNewSkin", expNeedToNewSkin);
+        f("newSkin", newSkin);
+    }
 };

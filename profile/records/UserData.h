@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Everything the profile file stores. Records are shared objects: the equipped hero of a slot is
@@ -57,4 +58,43 @@ struct UserData {
     // Fills a new record with the first-run profile. Runs while the record is already the live one,
     // so its counter writes go through the profile's setter.
     void Init();
+
+    static constexpr std::string_view TypeName = "UserData";
+    template <class F> void Describe(F& f) {
+        f("items", items);
+        f("tutCompleted", tutCompleted);
+        f("sessionCount", sessionCount);
+        f("completedTutID", completedTutID);
+        f("listUserGun", listUserGun);
+        f("gunUsing", gunUsing);
+        f("listBotGun", listBotGun);
+        f("gunBotUsing", gunBotUsing);
+        f("bots", bots);
+        f("player", player);
+        f("car", car);
+        f("gameMode", gameMode);
+        f("listStarLevel", listStarLevel);
+        f("listCharSkin", listCharSkin);
+        f("currentPlayerSkin", currentPlayerSkin);
+        f("currentBot1Skin", currentBot1Skin);
+        f("currentBot2Skin", currentBot2Skin);
+        f("currentBot3Skin", currentBot3Skin);
+        f("indexBtnTut", indexBtnTut);
+        f("totalSpin", totalSpin);
+        f("userTalents", userTalents);
+        f("gunclaim", gunclaim);
+        f("userPlayers", userPlayers);
+        f("userPlayerUsing", userPlayerUsing);
+        f("userBots1", userBots1);
+        f("userBots2", userBots2);
+        f("userBots3", userBots3);
+        f("userBot1Using", userBot1Using);
+        f("userBot2Using", userBot2Using);
+        f("userBot3Using", userBot3Using);
+        f("dailyQuest", dailyQuest);
+        f("dailyQuestWeek", dailyQuestWeek);
+        f("isSpinDaily", isSpinDaily);
+        f("dateStartQuest", dateStartQuest);
+        f("dateStartQuestWeek", dateStartQuestWeek);
+    }
 };
