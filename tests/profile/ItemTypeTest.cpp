@@ -21,6 +21,10 @@ bool Holds(const std::vector<ItemID>& list, std::int32_t value) {
     return std::ranges::find(list, static_cast<ItemID>(value)) != list.end();
 }
 
+void PrintTo(const RangeEdge& edge, std::ostream* os) {
+    *os << edge.list << " " << edge.value;
+}
+
 class ItemTypeEdges : public ::testing::TestWithParam<RangeEdge> {};
 
 TEST_P(ItemTypeEdges, MembershipAtRangeEdge) {
@@ -74,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         RangeEdge{"QuestWeek", ItemType::QuestWeek, 4612, false},
         RangeEdge{"QuestContains", ItemType::QuestContains, 4512, false},
         RangeEdge{"QuestContains", ItemType::QuestContains, 4513, true},
-        RangeEdge{"QuestContains", ItemType::QuestContains, 4522, true}));
+        RangeEdge{"QuestContains", ItemType::QuestContains, 4522, true}),
+    [](const auto& info) { return std::string(info.param.list) + "_" + std::to_string(info.param.value); });
 
 TEST(ItemType, ListSizesCountOnlyNamedMembers) {
     EXPECT_EQ(ItemType::IapPacks().size(), 10u);

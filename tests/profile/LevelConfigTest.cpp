@@ -1,11 +1,13 @@
 #include "profile/tables/LevelConfig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "profile/ItemType.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -13,13 +15,19 @@ bool In(const std::vector<ItemID>& list, ItemID id) {
     return std::ranges::find(list, id) != list.end();
 }
 
-LevelConfig& SceneLevelConfig() {
-    auto* config = engine::GameObject::Create("LevelConfig")->AddComponent<LevelConfig>();
-    EXPECT_EQ(LevelConfig::instance.get(), config);
-    return *config;
-}
+// A scene object holding the tables, gone again with the run at the end of the test.
+class LevelConfigTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::Runtime::Shutdown(); }
 
-TEST(LevelConfig, AuthoredCampaignUsesRealEnemiesAndBosses) {
+    static LevelConfig& SceneLevelConfig() {
+        auto* config = engine::GameObject::Create("LevelConfig")->AddComponent<LevelConfig>();
+        EXPECT_EQ(LevelConfig::instance.get(), config);
+        return *config;
+    }
+};
+
+TEST_F(LevelConfigTest, AuthoredCampaignUsesRealEnemiesAndBosses) {
     const LevelConfig& config = SceneLevelConfig();
     ASSERT_GE(config.levelSetUps.size(), 45u);
     bool anyBoss = false;
@@ -59,7 +67,11 @@ struct CampaignCase {
     bool redrawn;
 };
 
-class CampaignLookup : public ::testing::TestWithParam<CampaignCase> {};
+void PrintTo(const CampaignCase& c, std::ostream* os) {
+    *os << "reached " << c.playingLevel << " chosen " << c.levelToPlay;
+}
+
+class CampaignLookup : public LevelConfigTest, public ::testing::WithParamInterface<CampaignCase> {};
 
 TEST_P(CampaignLookup, PicksTheRowAndRedrawsPastTheAuthoredLevels) {
     const CampaignCase& c = GetParam();
@@ -91,9 +103,13 @@ INSTANTIATE_TEST_SUITE_P(Levels, CampaignLookup,
                          ::testing::Values(CampaignCase{0, 0, 0, false}, CampaignCase{44, 12, 12, false},
                                            CampaignCase{44, 44, 44, false}, CampaignCase{45, 45, 43, true},
                                            CampaignCase{49, 49, 44, true}, CampaignCase{50, 3, 43, true},
-                                           CampaignCase{54, 54, 44, true}));
+                                           CampaignCase{54, 54, 44, true}),
+                         [](const auto& info) {
+                             return "Reached" + std::to_string(info.param.playingLevel) + "Chosen" +
+                                    std::to_string(info.param.levelToPlay);
+                         });
 
-TEST(LevelConfig, RedrawKeepsListsThatAreLongerOrShorterThanTheAmount) {
+TEST(LevelConfigRedraw, KeepsListsThatAreLongerOrShorterThanTheAmount) {
     LevelSetUp level;
     level.waveSetups.push_back({EnemyType::Enemy_1, 2, {ItemID::None, ItemID::None, ItemID::None}});
     level.waveSetups.push_back({EnemyType::Enemy_1, 5, {ItemID::None}});
@@ -105,7 +121,7 @@ TEST(LevelConfig, RedrawKeepsListsThatAreLongerOrShorterThanTheAmount) {
     EXPECT_TRUE(level.waveSetups[2].enemyID.empty());
 }
 
-TEST(LevelConfig, MissingRowGivesNothing) {
+TEST_F(LevelConfigTest, MissingRowGivesNothing) {
     LevelConfig& config = SceneLevelConfig();
     EXPECT_EQ(config.CampaignSetUp(3, -1), nullptr);
     EXPECT_EQ(config.CampaignSetUp(3, static_cast<std::int32_t>(config.levelSetUps.size())), nullptr);
