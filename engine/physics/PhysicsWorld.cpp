@@ -37,6 +37,9 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
+    for (Slot& slot : slots_)
+        if (slot.filter.body == &body)
+            slot.filter = Filter{nullptr, slot.filter.layer, slot.filter.trigger, false, true};
     size_t i = body.worldIndex_;
     if (i < bodies_.size() && bodies_[i] == &body) {
         bodies_[i] = bodies_.back();
@@ -50,10 +53,10 @@ void PhysicsWorld::Add(Collider2D& c) {
     if (c.slot_ >= 0)
         return;
     ++c.life_;
-    Slot slot{&c, {}, FilterOf(c), b2BroadPhase::e_nullProxy};
+    Slot slot{&c, {}, FilterOf(c), {}};
     c.BuildShape(slot.shape);
-    slot.proxy = broadPhase_.CreateProxy(slot.shape.aabb, &c);
     c.slot_ = static_cast<int>(slots_.size());
+    order_.push_back(static_cast<uint32_t>(slots_.size()));
     slots_.push_back(slot);
 }
 
@@ -66,12 +69,14 @@ void PhysicsWorld::Remove(Collider2D& c) {
         if (contact.entered)
             lateExits_.push_back(MessageOf(contact, Kind::Exit));
         contact.ended = true;
-        pairs_.erase(PairKey(*contact.a, *contact.b));
+        contactIndex_.Erase(contact.key);
     }
-    auto i = static_cast<size_t>(c.slot_);
-    broadPhase_.DestroyProxy(slots_[i].proxy);
-    slots_[i] = slots_.back();
-    slots_[i].collider->slot_ = static_cast<int>(i);
+    auto gone = static_cast<uint32_t>(c.slot_);
+    auto last = static_cast<uint32_t>(slots_.size() - 1);
+    std::erase(order_, gone);
+    std::replace(order_.begin(), order_.end(), last, gone);
+    slots_[gone] = slots_[last];
+    slots_[gone].collider->slot_ = static_cast<int>(gone);
     slots_.pop_back();
     c.slot_ = -1;
 }
@@ -107,9 +112,6 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
     };
     set(collides_[layer1], layer2);
     set(collides_[layer2], layer1);
-    // Pairs that may now form are found again by the next step.
-    for (const Slot& s : slots_)
-        broadPhase_.TouchProxy(s.proxy);
 }
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
@@ -125,11 +127,13 @@ PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int c
 void PhysicsWorld::Step(float dt, Vector2 gravity) {
     if (sending_)
         throw std::logic_error("Physics2D::Simulate: not from inside a trigger message");
+    ++stepCount_;
     for (Rigidbody2D* body : bodies_)
         if (body->inSimulation())
             body->Integrate(dt, gravity);
     SyncColliders();
-    broadPhase_.UpdatePairs(this);
+    SortAlongX();
+    FindTouchingPairs();
     UpdateContacts();
 }
 
@@ -144,26 +148,54 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
 }
 
 void PhysicsWorld::Sync(Slot& slot) {
-    b2Vec2 before = slot.shape.aabb.GetCenter();
     slot.collider->BuildShape(slot.shape);
-    broadPhase_.MoveProxy(slot.proxy, slot.shape.aabb, slot.shape.aabb.GetCenter() - before);
-    Filter f = FilterOf(*slot.collider);
-    if (!(f == slot.filter)) {
-        slot.filter = f;
-        broadPhase_.TouchProxy(slot.proxy);
+    slot.filter = FilterOf(*slot.collider);
+}
+
+void PhysicsWorld::SortAlongX() {
+    // Insertion sort: things move little between steps, so this is close to one pass.
+    auto left = [this](uint32_t i) { return slots_[i].shape.aabb.lowerBound.x; };
+    for (size_t i = 1; i < order_.size(); ++i) {
+        uint32_t item = order_[i];
+        float x = left(item);
+        size_t j = i;
+        for (; j > 0 && left(order_[j - 1]) > x; --j)
+            order_[j] = order_[j - 1];
+        order_[j] = item;
     }
 }
 
-void PhysicsWorld::AddPair(void* userDataA, void* userDataB) {
-    auto* a = static_cast<Collider2D*>(userDataA);
-    auto* b = static_cast<Collider2D*>(userDataB);
-    // The older collider is side a, so message order follows creation order.
-    if (a->GetInstanceID() > b->GetInstanceID())
-        std::swap(a, b);
-    if (!ShouldPair(slots_[a->slot_].filter, slots_[b->slot_].filter))
+void PhysicsWorld::FindTouchingPairs() {
+    for (size_t i = 0; i < order_.size(); ++i) {
+        const Slot& a = slots_[order_[i]];
+        const b2AABB& boxA = a.shape.aabb;
+        for (size_t j = i + 1; j < order_.size(); ++j) {
+            const Slot& b = slots_[order_[j]];
+            const b2AABB& boxB = b.shape.aabb;
+            if (boxB.lowerBound.x > boxA.upperBound.x)
+                break;
+            if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
+                continue;
+            if (ShouldPair(a.filter, b.filter) && a.shape.Overlaps(b.shape))
+                Touching(*a.collider, *b.collider);
+        }
+    }
+}
+
+void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
+    uint64_t key = PairKey(a, b);
+    bool added = false;
+    uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
+    if (!added) {
+        contacts_[index].seen = stepCount_;
         return;
-    if (pairs_.insert(PairKey(*a, *b)).second)
-        contacts_.push_back({a, b, false, false});
+    }
+    // The older collider is side a, so a pair's messages reach the older side first.
+    Collider2D* first = &a;
+    Collider2D* second = &b;
+    if (first->GetInstanceID() > second->GetInstanceID())
+        std::swap(first, second);
+    contacts_.push_back({first, second, key, stepCount_, false, false});
 }
 
 void PhysicsWorld::UpdateContacts() {
@@ -172,10 +204,7 @@ void PhysicsWorld::UpdateContacts() {
         Contact c = contacts_[i];
         if (c.ended)
             continue;
-        const Slot& a = slots_[c.a->slot_];
-        const Slot& b = slots_[c.b->slot_];
-        bool keep = ShouldPair(a.filter, b.filter) && broadPhase_.TestOverlap(a.proxy, b.proxy);
-        bool touching = keep && a.shape.Overlaps(b.shape);
+        bool touching = c.seen == stepCount_;
         // An enter that could not go out (a side left first) is tried again while they touch.
         if (touching && c.entered) {
             messages_.push_back(MessageOf(c, Kind::Stay));
@@ -183,12 +212,13 @@ void PhysicsWorld::UpdateContacts() {
             messages_.push_back(MessageOf(c, Kind::Enter, static_cast<int>(kept)));
         } else if (c.entered) {
             messages_.push_back(MessageOf(c, Kind::Exit));
-            c.entered = false;
         }
-        if (!keep) {
-            pairs_.erase(PairKey(*c.a, *c.b));
+        if (!touching) {
+            contactIndex_.Erase(c.key);
             continue;
         }
+        if (kept != i)
+            contactIndex_.Set(c.key, static_cast<uint32_t>(kept));
         contacts_[kept++] = c;
     }
     contacts_.resize(kept);
