@@ -1,6 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -16,13 +17,20 @@ namespace {
 
 using namespace engine;
 
-// What an enemy does on a contact, minus the damage: look at the other side's tag.
-class HitCounter : public Behaviour {
+constexpr int kBulletLayer = 20;
+
+// An enemy's contact handler, minus the damage: a bullet that touches it is killed at once.
+class BulletCatcher : public Behaviour {
 public:
-    void OnTriggerEnter2D(Collider2D& other) override { hits += other.CompareTag("Bullet") ? 1 : 0; }
-    void OnTriggerStay2D(Collider2D& other) override { touching += other.CompareTag("Bullet") ? 1 : 0; }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (!other.CompareTag("Bullet"))
+            return;
+        ++hits;
+        other.gameObject().SetActive(false);
+        killed->push_back(&other.gameObject());
+    }
+    std::vector<GameObject*>* killed = nullptr;
     int hits = 0;
-    int touching = 0;
 };
 
 Rigidbody2D& AddBody(GameObject& go, RigidbodyType2D type) {
@@ -32,17 +40,18 @@ Rigidbody2D& AddBody(GameObject& go, RigidbodyType2D type) {
     return *body;
 }
 
-// A battle at its busiest: the car at the origin, 150 enemies walking at it from behind over 40
-// units, 300 bullets flying through them at 40 units a second. Whatever reaches the far end of
-// its run starts over, as the game's pools would kill and spawn it.
+// A battle at its busiest: the car at the origin, 150 enemies (a fifth of them flying) walking at
+// it from up to 60 units behind, 300 bullets flying into them at 40 units a second. A bullet dies
+// on the first enemy it touches or past the far end, and the gun fires it again from the muzzle,
+// as the game's pools would; an enemy that reaches the car starts again at the back.
 struct CrowdedBattle {
-    std::vector<Transform*> enemies;
-    std::vector<HitCounter*> counters;
-    std::vector<Transform*> bullets;
+    std::vector<GameObject*> enemies;
+    std::vector<GameObject*> bullets;
+    std::vector<GameObject*> killed;
 
     CrowdedBattle() {
         Random::InitState(7);
-        LayerMask::SetLayerName(20, "Bullet");
+        LayerMask::SetLayerName(kBulletLayer, "Bullet");
         auto* car = GameObject::Create("car");
         car->setTag("Player");
         car->setLayer(LayerMask::NameToLayer("Car"));
@@ -53,66 +62,85 @@ struct CrowdedBattle {
             auto* enemy = GameObject::Create("enemy");
             enemy->setTag("Enemy");
             enemy->setLayer(LayerMask::NameToLayer("Enemy"));
-            enemy->transform().SetPosition({Random::Range(3.f, 40.f), Random::Range(0.5f, 3.f), 0.f});
-            AddBody(*enemy, RigidbodyType2D::Kinematic).SetVelocity({-2.f, 0.f});
+            float height = i % 5 == 0 ? Random::Range(3.f, 7.f) : 1.f;
+            enemy->transform().SetPosition({Random::Range(8.f, 60.f), height, 0.f});
+            AddBody(*enemy, RigidbodyType2D::Kinematic).SetVelocity({-3.f, 0.f});
             auto* capsule = enemy->AddComponent<CapsuleCollider2D>();
             capsule->SetSize({1.f, 2.f});
             capsule->SetIsTrigger(true);
-            counters.push_back(enemy->AddComponent<HitCounter>());
-            enemies.push_back(&enemy->transform());
+            enemy->AddComponent<BulletCatcher>()->killed = &killed;
+            enemies.push_back(enemy);
         }
         for (int i = 0; i < 300; ++i) {
             auto* bullet = GameObject::Create("bullet");
             bullet->setTag("Bullet");
-            bullet->setLayer(20);
-            bullet->transform().SetPosition({Random::Range(2.f, 42.f), Random::Range(0.5f, 3.f), 0.f});
-            AddBody(*bullet, RigidbodyType2D::Dynamic).AddForce({40.f, 0.f}, ForceMode2D::Impulse);
+            bullet->setLayer(kBulletLayer);
+            AddBody(*bullet, RigidbodyType2D::Dynamic);
             auto* circle = bullet->AddComponent<CircleCollider2D>();
             circle->SetRadius(0.15f);
             circle->SetIsTrigger(true);
-            bullets.push_back(&bullet->transform());
+            Fire(*bullet, Random::Range(2.f, 60.f));
+            bullets.push_back(bullet);
         }
     }
 
-    int Touching() const {
+    static void Fire(GameObject& bullet, float x) {
+        bullet.transform().SetPosition({x, Random::Range(0.5f, 7.f), 0.f});
+        bullet.SetActive(true);
+        bullet.GetComponent<Rigidbody2D>()->AddForce({40.f, 0.f}, ForceMode2D::Impulse);
+    }
+
+    int Hits() const {
         int n = 0;
-        for (const HitCounter* c : counters)
-            n += c->touching + c->hits;
+        for (const GameObject* e : enemies)
+            n += e->GetComponent<BulletCatcher>()->hits;
         return n;
     }
 
-    void StartOver() {
-        for (Transform* t : enemies)
-            if (Vector3 p = t->position(); p.x < 3.f)
-                t->SetPosition({p.x + 37.f, p.y, p.z});
-        for (Transform* t : bullets)
-            if (Vector3 p = t->position(); p.x > 42.f)
-                t->SetPosition({p.x - 40.f, p.y, p.z});
+    // What the rest of the game does between steps: the gun fires again, enemies come back.
+    void Respawn() {
+        for (GameObject* bullet : killed)
+            Fire(*bullet, 2.f);
+        killed.clear();
+        for (GameObject* bullet : bullets)
+            if (bullet->transform().position().x > 62.f)
+                Fire(*bullet, 2.f);
+        for (GameObject* enemy : enemies)
+            if (Vector3 p = enemy->transform().position(); p.x < 4.f)
+                enemy->transform().SetPosition({p.x + 56.f, p.y, p.z});
     }
 };
 
-// One physics step of the crowded battle, every pair and message included. Arg 1 keeps bullets
-// from meeting bullets and enemies from meeting enemies in the layer matrix; arg 0 lets every
-// layer meet every other.
+// One physics step of the crowded battle with its trigger messages and the kills they cause; the
+// respawns between steps are not timed.
+// Arg 0: every layer meets every other. Arg 1: bullets do not meet bullets nor enemies enemies.
 void BM_CrowdedPhysicsStep(benchmark::State& state) {
     CrowdedBattle battle;
     if (state.range(0) == 1) {
-        Physics2D::IgnoreLayerCollision(20, 20);
+        Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer);
         int enemyLayer = LayerMask::NameToLayer("Enemy");
         Physics2D::IgnoreLayerCollision(enemyLayer, enemyLayer);
     }
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         Physics2D::Simulate(0.02f);
-        battle.StartOver();
+        battle.Respawn();
     }
-    int touchingBefore = battle.Touching();
+    int hitsBefore = battle.Hits();
     for (auto _ : state) {
         Physics2D::Simulate(0.02f);
-        battle.StartOver();
+        state.PauseTiming();
+        battle.Respawn();
+        state.ResumeTiming();
     }
-    state.counters["bullet_contacts_per_step"] =
-        static_cast<double>(battle.Touching() - touchingBefore) / static_cast<double>(state.iterations());
-    Physics2D::IgnoreLayerCollision(20, 20, false);
+    state.counters["hits_per_step"] =
+        static_cast<double>(battle.Hits() - hitsBefore) / static_cast<double>(state.iterations());
+    for (GameObject* go : battle.enemies)
+        DestroyImmediate(go);
+    for (GameObject* go : battle.bullets)
+        DestroyImmediate(go);
+    Physics2D::IgnoreLayerCollision(kBulletLayer, kBulletLayer, false);
+    int enemyLayer = LayerMask::NameToLayer("Enemy");
+    Physics2D::IgnoreLayerCollision(enemyLayer, enemyLayer, false);
 }
 
 BENCHMARK(BM_CrowdedPhysicsStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr uint32_t kNoSlot = ~0u;
+
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     auto ia = static_cast<uint32_t>(a.GetInstanceID());
     auto ib = static_cast<uint32_t>(b.GetInstanceID());
@@ -38,7 +40,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
     for (Slot& slot : slots_)
-        if (slot.filter.body == &body)
+        if (slot.collider && slot.filter.body == &body)
             slot.filter = Filter{nullptr, slot.filter.layer, slot.filter.trigger, false, true};
     size_t i = body.worldIndex_;
     if (i < bodies_.size() && bodies_[i] == &body) {
@@ -53,31 +55,31 @@ void PhysicsWorld::Add(Collider2D& c) {
     if (c.slot_ >= 0)
         return;
     ++c.life_;
-    Slot slot{&c, {}, FilterOf(c), {}};
+    uint32_t index = static_cast<uint32_t>(slots_.size());
+    if (freeSlots_.empty()) {
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.collider = &c;
+    slot.filter = FilterOf(c);
     c.BuildShape(slot.shape);
-    c.slot_ = static_cast<int>(slots_.size());
-    order_.push_back(static_cast<uint32_t>(slots_.size()));
-    slots_.push_back(slot);
+    slot.orderPos = static_cast<uint32_t>(order_.size());
+    order_.push_back({slot.shape.aabb.lowerBound.x, index});
+    c.slot_ = static_cast<int>(index);
 }
 
 void PhysicsWorld::Remove(Collider2D& c) {
     if (c.slot_ < 0)
         return;
-    for (Contact& contact : contacts_) {
-        if (contact.ended || (contact.a != &c && contact.b != &c))
-            continue;
-        if (contact.entered)
-            lateExits_.push_back(MessageOf(contact, Kind::Exit));
-        contact.ended = true;
-        contactIndex_.Erase(contact.key);
-    }
-    auto gone = static_cast<uint32_t>(c.slot_);
-    auto last = static_cast<uint32_t>(slots_.size() - 1);
-    std::erase(order_, gone);
-    std::replace(order_.begin(), order_.end(), last, gone);
-    slots_[gone] = slots_[last];
-    slots_[gone].collider->slot_ = static_cast<int>(gone);
-    slots_.pop_back();
+    auto index = static_cast<uint32_t>(c.slot_);
+    Slot& slot = slots_[index];
+    order_[slot.orderPos].slot = kNoSlot;
+    slot.collider = nullptr;
+    slot.targets = Targets{};
+    freeSlots_.push_back(index);
     c.slot_ = -1;
 }
 
@@ -121,7 +123,7 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int contact) const {
-    return {Ref<Collider2D>(c.a), Ref<Collider2D>(c.b), c.a->life_, c.b->life_, kind, contact};
+    return {c.a, c.b, c.lifeA, c.lifeB, kind, contact};
 }
 
 void PhysicsWorld::Step(float dt, Vector2 gravity) {
@@ -139,7 +141,8 @@ void PhysicsWorld::Step(float dt, Vector2 gravity) {
 
 void PhysicsWorld::SyncColliders() {
     for (Slot& slot : slots_)
-        Sync(slot);
+        if (slot.collider)
+            Sync(slot);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {
@@ -153,29 +156,36 @@ void PhysicsWorld::Sync(Slot& slot) {
 }
 
 void PhysicsWorld::SortAlongX() {
+    std::erase_if(order_, [](const Left& l) { return l.slot == kNoSlot; });
+    for (Left& l : order_)
+        l.x = slots_[l.slot].shape.aabb.lowerBound.x;
     // Insertion sort: things move little between steps, so this is close to one pass.
-    auto left = [this](uint32_t i) { return slots_[i].shape.aabb.lowerBound.x; };
     for (size_t i = 1; i < order_.size(); ++i) {
-        uint32_t item = order_[i];
-        float x = left(item);
+        Left item = order_[i];
         size_t j = i;
-        for (; j > 0 && left(order_[j - 1]) > x; --j)
+        for (; j > 0 && order_[j - 1].x > item.x; --j)
             order_[j] = order_[j - 1];
         order_[j] = item;
+    }
+    sweep_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Slot& slot = slots_[order_[i].slot];
+        slot.orderPos = static_cast<uint32_t>(i);
+        sweep_.push_back({slot.shape.aabb, order_[i].slot});
     }
 }
 
 void PhysicsWorld::FindTouchingPairs() {
-    for (size_t i = 0; i < order_.size(); ++i) {
-        const Slot& a = slots_[order_[i]];
-        const b2AABB& boxA = a.shape.aabb;
-        for (size_t j = i + 1; j < order_.size(); ++j) {
-            const Slot& b = slots_[order_[j]];
-            const b2AABB& boxB = b.shape.aabb;
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const b2AABB& boxA = sweep_[i].box;
+        for (size_t j = i + 1; j < sweep_.size(); ++j) {
+            const b2AABB& boxB = sweep_[j].box;
             if (boxB.lowerBound.x > boxA.upperBound.x)
                 break;
             if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
                 continue;
+            const Slot& a = slots_[sweep_[i].slot];
+            const Slot& b = slots_[sweep_[j].slot];
             if (ShouldPair(a.filter, b.filter) && a.shape.Overlaps(b.shape))
                 Touching(*a.collider, *b.collider);
         }
@@ -184,26 +194,33 @@ void PhysicsWorld::FindTouchingPairs() {
 
 void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
     uint64_t key = PairKey(a, b);
-    bool added = false;
-    uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
-    if (!added) {
-        contacts_[index].seen = stepCount_;
-        return;
-    }
     // The older collider is side a, so a pair's messages reach the older side first.
     Collider2D* first = &a;
     Collider2D* second = &b;
     if (first->GetInstanceID() > second->GetInstanceID())
         std::swap(first, second);
-    contacts_.push_back({first, second, key, stepCount_, false, false});
+    bool added = false;
+    uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
+    if (added) {
+        contacts_.push_back({first, second, first->life_, second->life_, key, stepCount_, false});
+        return;
+    }
+    Contact& contact = contacts_[index];
+    contact.seen = stepCount_;
+    if (contact.lifeA == first->life_ && contact.lifeB == second->life_)
+        return;
+    // A side left and came back between steps: the old contact exits before the new one enters.
+    if (contact.entered)
+        messages_.push_back(MessageOf(contact, Kind::Exit));
+    contact.lifeA = first->life_;
+    contact.lifeB = second->life_;
+    contact.entered = false;
 }
 
 void PhysicsWorld::UpdateContacts() {
     size_t kept = 0;
     for (size_t i = 0; i < contacts_.size(); ++i) {
-        Contact c = contacts_[i];
-        if (c.ended)
-            continue;
+        Contact& c = contacts_[i];
         bool touching = c.seen == stepCount_;
         // An enter that could not go out (a side left first) is tried again while they touch.
         if (touching && c.entered) {
@@ -217,9 +234,11 @@ void PhysicsWorld::UpdateContacts() {
             contactIndex_.Erase(c.key);
             continue;
         }
-        if (kept != i)
+        if (kept != i) {
             contactIndex_.Set(c.key, static_cast<uint32_t>(kept));
-        contacts_[kept++] = c;
+            contacts_[kept] = std::move(c);
+        }
+        ++kept;
     }
     contacts_.resize(kept);
 }

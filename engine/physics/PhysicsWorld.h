@@ -27,12 +27,12 @@ public:
 
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
-    // Colliders look up their body again after a body came, went, woke or slept.
+    // Colliders look up their body again after a body came or went.
     void BodiesChanged() { ++bodyEpoch_; }
     uint64_t bodyEpoch() const { return bodyEpoch_; }
 
     void Add(Collider2D& collider);
-    // Ends the collider's contacts; their exit messages go out after the next step.
+    // The collider's contacts end; their exit messages go out after the next step.
     void Remove(Collider2D& collider);
 
     // Rebuilds one collider's shape from its values and transform now.
@@ -65,21 +65,34 @@ private:
         const GameObject* bodyObject = nullptr;
         uint32_t bodyVersion = 0;
     };
+    // A collider's place; its index stays while it is in the world, and a free slot has none.
     struct Slot {
-        Collider2D* collider;
+        Collider2D* collider = nullptr;
         WorldShape shape;
         Filter filter;
         Targets targets;
+        uint32_t orderPos = 0;
     };
+    struct Left {
+        float x;
+        uint32_t slot;
+    };
+    struct SweepBox {
+        b2AABB box;
+        uint32_t slot;
+    };
+    // Two colliders touching, each in the life it had when they met. A side that leaves the
+    // world is simply not found touching again, so leaving costs nothing here.
     struct Contact {
-        Collider2D* a;
-        Collider2D* b;
+        Ref<Collider2D> a;
+        Ref<Collider2D> b;
+        uint32_t lifeA;
+        uint32_t lifeB;
         uint64_t key;
         // The step that last found the two touching.
         uint64_t seen;
         // The enter message went out and no exit yet: only such contacts report stay and exit.
         bool entered;
-        bool ended;
     };
     struct Message {
         Ref<Collider2D> a;
@@ -111,13 +124,15 @@ private:
 
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Slot> slots_;
-    // Slot indices by the left edge of their shapes, kept nearly sorted from step to step.
-    std::vector<uint32_t> order_;
+    std::vector<uint32_t> freeSlots_;
+    // Slots by the left edge of their shapes, kept nearly sorted from step to step; a removed
+    // collider leaves a hole until the next sort.
+    std::vector<Left> order_;
+    std::vector<SweepBox> sweep_;
     // In the order the contacts began, which is the order their messages go out in.
     std::vector<Contact> contacts_;
     PairTable contactIndex_;
     std::vector<Message> messages_;
-    std::vector<Message> lateExits_;
     Targets scratch_;
     std::vector<Ref<Behaviour>> delivering_;
     std::array<uint32_t, 32> collides_;

@@ -28,11 +28,6 @@ void PhysicsWorld::SendMessages() {
         explicit Sending(bool& f) : flag(f) { flag = true; }
         ~Sending() { flag = false; }
     } sending(sending_);
-    // Contacts that ended between steps report first; exits queued from here on wait for the next.
-    std::vector<Message> late;
-    late.swap(lateExits_);
-    for (const Message& m : late)
-        SendExit(m);
     for (const Message& m : messages_) {
         if (m.kind == Kind::Exit)
             SendExit(m);
@@ -43,7 +38,9 @@ void PhysicsWorld::SendMessages() {
 }
 
 void PhysicsWorld::SendContact(const Message& m) {
-    auto valid = [this, &m] { return Present(m.a, m.lifeA) && Present(m.b, m.lifeB); };
+    auto valid = [this, &m] {
+        return Present(m.a, m.lifeA) && Present(m.b, m.lifeB);
+    };
     if (!valid())
         return;
     if (m.contact >= 0)
@@ -71,7 +68,8 @@ void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
     Rigidbody2D* body = c.attachedRigidbody();
     GameObject* bodyObject = body && &body->gameObject() != &go ? &body->gameObject() : nullptr;
     if (targets.object == &go && targets.objectVersion == go.componentVersion() &&
-        targets.bodyObject == bodyObject && (!bodyObject || targets.bodyVersion == bodyObject->componentVersion()))
+        targets.bodyObject == bodyObject &&
+        (!bodyObject || targets.bodyVersion == bodyObject->componentVersion()))
         return;
     targets.list.clear();
     targets.object = &go;

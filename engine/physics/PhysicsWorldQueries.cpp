@@ -35,7 +35,7 @@ int PhysicsWorld::OverlapCircle(Vector2 point, float radius, std::span<Ref<Colli
     for (const Slot& slot : slots_) {
         if (count == results.size())
             break;
-        if (probe.Overlaps(slot.shape) && Queryable(*slot.collider, layerMask))
+        if (slot.collider && probe.Overlaps(slot.shape) && Queryable(*slot.collider, layerMask))
             results[count++].Reset(slot.collider);
     }
     return static_cast<int>(count);
@@ -53,7 +53,7 @@ RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float dist
     input.maxFraction = 1.f;
     b2AABB reach{b2Min(input.p1, input.p2), b2Max(input.p1, input.p2)};
     for (const Slot& slot : slots_) {
-        if (!b2TestOverlap(reach, slot.shape.aabb) || !Queryable(*slot.collider, layerMask))
+        if (!slot.collider || !b2TestOverlap(reach, slot.shape.aabb) || !Queryable(*slot.collider, layerMask))
             continue;
         if (slot.shape.Contains(input.p1)) {
             hit.collider.Reset(slot.collider);
