@@ -1,9 +1,7 @@
 #include "profile/User.h"
 
-#include "engine/core/DateTime.h"
 #include "framework/DataPersistent.h"
 #include "framework/GameEvent.h"
-#include "profile/tables/CarLevelData.h"
 #include "profile/tables/HeroesLevelData.h"
 #include "profile/tables/TableJson.h"
 #include "services/FirebaseManager.h"
@@ -14,6 +12,11 @@ namespace {
 
 template <class T> void DropNulls(std::vector<std::shared_ptr<T>>& list) {
     std::erase_if(list, [](const std::shared_ptr<T>& entry) { return entry == nullptr; });
+}
+
+// Counter arithmetic wraps like the 32-bit counters it works on, whatever a stored value holds.
+std::int32_t Wrapped(std::int64_t value) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
 } // namespace
@@ -28,11 +31,11 @@ User::ItemSlot& User::ItemSlot::operator=(std::int32_t value) {
 }
 
 User::ItemSlot& User::ItemSlot::operator+=(std::int32_t amount) {
-    return *this = user_.GetItem(id_) + amount;
+    return *this = Wrapped(std::int64_t{user_.GetItem(id_)} + amount);
 }
 
 User::ItemSlot& User::ItemSlot::operator-=(std::int32_t amount) {
-    return *this = user_.GetItem(id_) - amount;
+    return *this = Wrapped(std::int64_t{user_.GetItem(id_)} - amount);
 }
 
 User& User::Instance() {
@@ -79,10 +82,10 @@ std::int32_t User::GetItem(ItemID id) const {
 void User::SetItem(ItemID id, std::int32_t value, AdLocation location) {
     if (const auto it = userData->items.find(id); it != userData->items.end()) {
         const std::int32_t old = it->second;
-        if (value - old <= 0) {
-            Spend(id, old - value, location);
+        if (Wrapped(std::int64_t{value} - old) <= 0) {
+            Spend(id, Wrapped(std::int64_t{old} - value), location);
         } else {
-            Earn(id, value - old, location);
+            Earn(id, Wrapped(std::int64_t{value} - old), location);
         }
         it->second = value;
     } else {
