@@ -17,8 +17,9 @@ struct AppState {
 };
 
 AppState& State() {
-    static AppState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new AppState();
+    return *state;
 }
 
 std::filesystem::path DefaultDataPath() {

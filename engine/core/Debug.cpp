@@ -13,8 +13,9 @@ struct LogState {
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new LogState();
+    return *state;
 }
 
 void Write(LogType type, std::string_view message) {

@@ -22,8 +22,9 @@ struct PendingCall {
 };
 
 std::vector<std::shared_ptr<PendingCall>>& Pending() {
-    static std::vector<std::shared_ptr<PendingCall>> pending;
-    return pending;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* pending = new std::vector<std::shared_ptr<PendingCall>>();
+    return *pending;
 }
 
 } // namespace

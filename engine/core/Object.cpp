@@ -13,8 +13,9 @@ struct SlotTable {
 };
 
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* table = new SlotTable();
+    return *table;
 }
 
 } // namespace

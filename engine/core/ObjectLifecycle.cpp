@@ -21,8 +21,9 @@ struct LifecycleState {
 };
 
 LifecycleState& State() {
-    static LifecycleState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new LifecycleState();
+    return *state;
 }
 
 std::vector<Ref<Behaviour>> BehavioursOf(GameObject& go) {

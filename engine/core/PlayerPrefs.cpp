@@ -18,8 +18,9 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-    static PrefsState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new PrefsState();
+    return *state;
 }
 
 std::filesystem::path File() {

@@ -20,8 +20,9 @@ struct SchedulerState {
 };
 
 SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new SchedulerState();
+    return *state;
 }
 
 void Destroy(RoutineTask& t) {
@@ -81,26 +82,20 @@ bool Due(const RoutineTask& t) {
 template <class Pick> void RunPass(Pick pick) {
     auto& tasks = State().tasks;
     // Decide first, then resume: a routine resumed here that waits again waits for a later pass,
-    // and every routine sharing a real-time wait sees it end together.
-    std::vector<uint64_t> due;
+    // and every routine sharing a real-time wait sees it end together. Tasks are only freed by
+    // Compact, so the pointers hold for the whole pass.
+    std::vector<RoutineTask*> due;
     for (size_t i = 0; i < tasks.size(); ++i) {
         RoutineTask& t = *tasks[i];
         if (!t.finished && !t.stopped && !t.running && pick(t))
-            due.push_back(t.id);
+            due.push_back(&t);
     }
-    for (uint64_t id : due) {
-        auto it = State().byId.find(id);
-        if (it != State().byId.end() && it->second->shared)
-            it->second->shared->endTime = -1.0;
-    }
-    for (uint64_t id : due) {
-        auto it = State().byId.find(id);
-        if (it == State().byId.end())
-            continue;
-        RoutineTask& t = *it->second;
-        if (!t.finished && !t.stopped && !t.running)
-            Resume(t);
-    }
+    for (RoutineTask* t : due)
+        if (t->shared)
+            t->shared->endTime = -1.0;
+    for (RoutineTask* t : due)
+        if (!t->finished && !t->stopped && !t->running)
+            Resume(*t);
     Compact();
 }
 

@@ -21,8 +21,9 @@ struct SceneState {
 };
 
 SceneState& State() {
-    static SceneState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new SceneState();
+    return *state;
 }
 
 void Collect(GameObject& go, std::vector<Ref<GameObject>>& out) {

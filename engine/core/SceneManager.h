@@ -63,6 +63,11 @@ private:
     static void Unload(Scene& scene);
 };
 
+// Registers a scene builder from a static initialiser of the file that defines it.
+struct SceneRegistration {
+    SceneRegistration(std::string name, SceneManager::Builder builder, bool isStartScene = false);
+};
+
 // Moves a root object (with its children) into the keep-alive scene.
 void DontDestroyOnLoad(GameObject& go);
 

@@ -18,8 +18,9 @@ struct TemplateState {
 };
 
 TemplateState& State() {
-    static TemplateState state;
-    return state;
+    // Never destroyed: objects that outlive main still reach it from their destructors.
+    static auto* state = new TemplateState();
+    return *state;
 }
 
 Scene& Store() {

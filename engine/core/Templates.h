@@ -55,8 +55,4 @@ struct TemplateRegistration {
     }
 };
 
-struct SceneRegistration {
-    SceneRegistration(std::string name, std::function<void(class Scene&)> builder, bool isStartScene = false);
-};
-
 } // namespace engine
