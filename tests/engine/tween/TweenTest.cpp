@@ -1,10 +1,10 @@
+#include "engine/tween/Tween.h"
 #include "engine/core/Despawn.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
-#include "engine/tween/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,8 @@ void Frames(int n) {
 struct Value {
     float v = 0.f;
     Tween To(float end, float duration) {
-        return Tween::To([this] { return v; }, [this](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+        return Tween::To([this] { return v; }, [this](float x) { v = x; }, end, duration)
+            .SetEase(Ease::Linear);
     }
 };
 
@@ -128,7 +129,9 @@ TEST(Tween, KillByTargetStopsOnlyThatTargetsTweens) {
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     int aCompleted = 0;
-    Tween::LocalMove(a->transform(), {10.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear).OnComplete([&] { ++aCompleted; });
+    Tween::LocalMove(a->transform(), {10.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear).OnComplete([&] {
+        ++aCompleted;
+    });
     Tween::Scale(a->transform(), 3.f, 1.f);
     Tween::LocalMove(b->transform(), {10.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear);
     Frames(3);
