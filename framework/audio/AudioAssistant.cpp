@@ -200,6 +200,9 @@ engine::Routine AudioAssistant::FadeTo(engine::AudioClipPtr clip) {
                 co_return;
         }
     }
+    // A new clip replaces what the source played, so the track below starts from its beginning.
+    if (musicSource->clip() != clip)
+        musicSource->Stop();
     musicSource->SetClip(clip);
     if (!clip) {
         StopMusic();
