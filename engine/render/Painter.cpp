@@ -205,7 +205,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
     if (sprite->label.empty() || unitClip)
         return;
     float w = Vector2::Distance(quad[0], quad[3]), h = Vector2::Distance(quad[0], quad[1]);
-    float px = std::min(h * 0.3f, 28.f);
+    float px = std::min(h * 0.25f, 28.f);
     Vector2 measured = Font::Measure(sprite->label, static_cast<int>(px), false);
     if (measured.x > w * 0.9f && measured.x > 0.f)
         px *= w * 0.9f / measured.x;
@@ -213,10 +213,11 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
         return;
     int size = static_cast<int>(px);
     measured = Font::Measure(sprite->label, size, false);
-    Vector2 centre = (quad[0] + quad[2]) * 0.5f;
+    // The label sits low, so the middle of a placeholder always shows its colour.
+    Vector2 anchor = MapUnit(quad, {0.5f, 0.22f});
     Color ink = Luminance(fill) > 0.55f ? Color::black() : Color::white();
     ink.a = fill.a;
-    DrawText(sprite->label, size, false, {centre.x - measured.x / 2.f, centre.y + measured.y / 2.f}, 1.f,
+    DrawText(sprite->label, size, false, {anchor.x - measured.x / 2.f, anchor.y + measured.y / 2.f}, 1.f,
              ink);
 }
 
