@@ -165,6 +165,16 @@ void Painter::FillPolygon(const std::vector<Vector2>& screen, Color color) {
     FillUnitPolygon(screen, identity, color);
 }
 
+void Painter::FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color color) {
+    Vector2 d = (b - a).normalized();
+    if (d.sqrMagnitude() == 0.f)
+        return;
+    Vector2 n{-d.y, d.x};
+    FillPolygon(
+        {a - n * (widthA / 2.f), b - n * (widthB / 2.f), b + n * (widthB / 2.f), a + n * (widthA / 2.f)},
+        color);
+}
+
 void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vector2 uvOffset, bool gray,
                          const std::vector<Vector2>* unitClip) {
     if (!sprite) {
