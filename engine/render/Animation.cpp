@@ -75,7 +75,7 @@ bool Animation::isPlaying() const {
     return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
 }
 
-void Animation::OnEnable() {
+void Animation::Start() {
     if (playAutomatically_ && !defaultClip_.empty() && !isPlaying())
         Play(defaultClip_);
 }

@@ -48,7 +48,7 @@ public:
     bool IsPlaying(std::string_view name) const;
     bool isPlaying() const;
 
-    void OnEnable() override;
+    void Start() override;
     void Update() override;
     std::string DumpInfo() const override;
 
