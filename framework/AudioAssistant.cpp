@@ -1,0 +1,7 @@
+#include "framework/AudioAssistant.h"
+
+AudioAssistant::AudioAssistant() {
+    main = this;
+}
+
+void AudioAssistant::Init() {}
