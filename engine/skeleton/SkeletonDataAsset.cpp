@@ -142,7 +142,7 @@ void ReadSkins(const json& root, SkeletonData& d) {
                 Check(a.is_object() && attName.size() <= kMaxNameLength, "bad attachment " + attName);
                 Attachment att;
                 att.name = attName;
-                att.sprite = Text(a, "sprite", attName);
+                att.sprite = Text(a, "sprite");
                 att.x = Number(a, "x", 0.f);
                 att.y = Number(a, "y", 0.f);
                 att.rotation = Number(a, "rotation", 0.f);

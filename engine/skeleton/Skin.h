@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// A picture placed on a slot's bone: the sprite table's name (the placeholder art), its size and
-// its offset from the bone, in skeleton units.
+// A picture placed on a slot's bone: a sprite by resource path (none: a plain rectangle in its
+// colour), its size and its offset from the bone, in skeleton units.
 struct Attachment {
     std::string name;
     std::string sprite;

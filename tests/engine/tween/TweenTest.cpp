@@ -58,6 +58,15 @@ TEST_F(Tweening, StartsCountingTheFrameAfterItIsMadeAndEndsOnItsValue) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(Tweening, FloatHandsItsOwnValueToTheCallback) {
+    std::vector<float> seen;
+    Tween::Float(2.f, 4.f, 0.2f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Frames(3);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 3.f, 1e-4f);
+    EXPECT_EQ(seen[1], 4.f);
+}
+
 TEST_F(Tweening, MadeDuringAFrameWaitsForTheNext) {
     Runtime::Step(kStep);
     Value x;
