@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// A component that hears when the object pool hands its object out or takes it back. Spawn comes
-// after the object was activated (after its OnEnable), despawn before it is deactivated.
+// Components of a pooled copy that implement this hear the pool's notifications: OnSpawn once the
+// copy is active for a new use, OnDespawn before it is put away.
 class IPoolable {
 public:
     virtual ~IPoolable() = default;

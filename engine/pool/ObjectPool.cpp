@@ -1,33 +1,54 @@
 #include "engine/pool/ObjectPool.h"
 
 #include "engine/core/Despawn.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/pool/IPoolable.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-Ref<ObjectPool>& Current() {
-    static Ref<ObjectPool> current;
-    return current;
+// A copy the pool made: which template it is of, and whether it is handed out.
+struct Record {
+    Ref<GameObject> copy;
+    int original = 0;
+    bool spawned = false;
+};
+
+struct PoolState {
+    // Template instance id -> copies waiting for reuse.
+    std::unordered_map<int, std::vector<Ref<GameObject>>> stored;
+    // Copy instance id -> its record, for every copy the pool handed out or keeps.
+    std::unordered_map<int, Record> records;
+    // Records of copies destroyed since (with their scene, mostly) are dropped past this size.
+    size_t pruneAt = 256;
+};
+
+PoolState& State() {
+    static PoolState state;
+    return state;
 }
 
-// A pool that can take copies back: not on its way out with its scene.
-ObjectPool* Usable() {
-    ObjectPool* pool = Current().get();
-    if (!pool || pool->gameObject().isDestroyPending() || !pool->isActiveAndEnabled())
-        return nullptr;
-    return pool;
+void Remember(GameObject& copy, int original) {
+    auto& s = State();
+    if (s.records.size() >= s.pruneAt) {
+        std::erase_if(s.records, [](const auto& entry) { return !entry.second.copy; });
+        for (auto& [id, list] : s.stored)
+            std::erase_if(list, [](const Ref<GameObject>& r) { return !r; });
+        s.pruneAt = std::max<size_t>(256, s.records.size() * 2);
+    }
+    s.records[copy.GetInstanceID()] = Record{Ref<GameObject>(copy), original, false};
 }
 
-// Handlers may destroy the copy or parts of it: each is checked before it is called.
-template <class Call> void Notify(GameObject& copy, Call call) {
+// Handlers may destroy the copy or parts of it: each target is checked before it is called.
+template <class Call> void Notify(GameObject& go, Call call) {
     std::vector<std::pair<Ref<Component>, IPoolable*>> targets;
-    for (IPoolable* p : copy.GetComponentsInChildren<IPoolable>())
+    for (IPoolable* p : go.GetComponentsInChildren<IPoolable>(true))
         if (auto* c = dynamic_cast<Component*>(p))
             targets.emplace_back(Ref<Component>(c), p);
     for (auto& [ref, target] : targets)
@@ -35,120 +56,106 @@ template <class Call> void Notify(GameObject& copy, Call call) {
             call(*target);
 }
 
-} // namespace
-
-ObjectPool& ObjectPool::Get() {
-    if (ObjectPool* pool = Usable())
-        return *pool;
-    return *GameObject::Create("ObjectPool")->AddComponent<ObjectPool>();
-}
-
-void ObjectPool::Awake() {
-    Current().Reset(this);
-}
-
-GameObject& ObjectPool::Spawn(const GameObject& original) {
-    const Transform& t = original.transform();
-    return Get().SpawnCopy(original, t.position(), t.rotation(), nullptr);
-}
-
-GameObject& ObjectPool::Spawn(const GameObject& original, Vector3 position, Quaternion rotation,
-                              Transform* parent) {
-    return Get().SpawnCopy(original, position, rotation, parent);
-}
-
-GameObject& ObjectPool::SpawnCopy(const GameObject& original, Vector3 position, Quaternion rotation,
-                                  Transform* parent) {
-    auto& stored = pools_[original.GetInstanceID()].stored;
-    GameObject* copy = nullptr;
-    while (!copy && !stored.empty()) {
-        GameObject* candidate = stored.back().get();
-        stored.pop_back();
-        if (candidate && !candidate->isDestroyPending())
-            copy = candidate;
+GameObject* TakeStored(std::vector<Ref<GameObject>>& list) {
+    while (!list.empty()) {
+        Ref<GameObject> ref = list.back();
+        list.pop_back();
+        if (ref && !ref->isDestroyPending())
+            return ref.get();
     }
+    return nullptr;
+}
+
+GameObject& SpawnAt(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+    auto& s = State();
+    GameObject* copy = TakeStored(s.stored[original.GetInstanceID()]);
     if (copy) {
         Transform& t = copy->transform();
         t.SetParent(parent, false);
         t.SetLocalScale(original.transform().localScale());
         t.SetPosition(position);
         t.SetRotation(rotation);
-        spawned_[copy->GetInstanceID()] = original.GetInstanceID();
+        s.records[copy->GetInstanceID()].spawned = true;
         copy->SetActive(true);
     } else {
         copy = &Instantiate(original, position, rotation, parent);
-        spawned_[copy->GetInstanceID()] = original.GetInstanceID();
+        Remember(*copy, original.GetInstanceID());
+        s.records[copy->GetInstanceID()].spawned = true;
     }
-    // An OnEnable may already have sent it back.
-    if (spawned_.contains(copy->GetInstanceID()))
-        Notify(*copy, [](IPoolable& p) { p.OnSpawn(); });
+    Notify(*copy, [](IPoolable& p) { p.OnSpawn(); });
     return *copy;
 }
 
-void ObjectPool::Despawn(GameObject& copy) {
-    ObjectPool* pool = Usable();
-    if (pool && pool->TakeBack(copy))
+} // namespace
+
+GameObject& ObjectPool::Spawn(const GameObject& original) {
+    const Transform& t = original.transform();
+    return SpawnAt(original, t.position(), t.rotation(), nullptr);
+}
+
+GameObject& ObjectPool::Spawn(const GameObject& original, Vector3 position, Quaternion rotation,
+                              Transform* parent) {
+    return SpawnAt(original, position, rotation, parent);
+}
+
+void ObjectPool::Despawn(GameObject& go) {
+    auto& s = State();
+    auto it = s.records.find(go.GetInstanceID());
+    if (it == s.records.end()) {
+        Destroy(&go);
         return;
-    if (pool)
-        pool->Forget(copy);
-    Destroy(&copy);
-}
-
-bool ObjectPool::IsSpawned(const GameObject& copy) {
-    ObjectPool* pool = Current().get();
-    return pool && pool->spawned_.contains(copy.GetInstanceID());
-}
-
-bool ObjectPool::TakeBack(GameObject& copy) {
-    auto it = spawned_.find(copy.GetInstanceID());
-    if (it == spawned_.end())
-        return false;
-    int original = it->second;
-    spawned_.erase(it);
-    Ref<GameObject> self(copy);
-    Notify(copy, [](IPoolable& p) { p.OnDespawn(); });
+    }
+    if (!it->second.spawned)
+        return;
+    it->second.spawned = false;
+    int original = it->second.original;
+    Ref<GameObject> self(go);
+    Notify(go, [](IPoolable& p) { p.OnDespawn(); });
     if (!self)
-        return true;
-    copy.SetActive(false);
+        return;
+    go.SetActive(false);
     if (!self)
-        return true;
-    engine::Despawn::Notify(copy);
-    copy.transform().SetParent(&Store(), true);
-    pools_[original].stored.emplace_back(copy);
-    return true;
+        return;
+    // Tweens and the like let go of it, so its next life starts clean.
+    engine::Despawn::Notify(go);
+    go.transform().SetParent(nullptr, true);
+    s.stored[original].emplace_back(&go);
 }
 
-void ObjectPool::Forget(const GameObject& copy) {
-    for (auto& [id, pool] : pools_)
-        std::erase_if(pool.stored, [&copy](const Ref<GameObject>& r) { return r.get() == &copy; });
+bool ObjectPool::IsSpawned(const GameObject& go) {
+    auto& s = State();
+    auto it = s.records.find(go.GetInstanceID());
+    return it != s.records.end() && it->second.spawned;
 }
 
 void ObjectPool::Preload(const GameObject& original, int count) {
-    auto& stored = pools_[original.GetInstanceID()].stored;
-    std::erase_if(stored, [](const Ref<GameObject>& r) { return !r; });
-    while (static_cast<int>(stored.size()) < count) {
-        // Built under the inactive store, the copy does not wake until it is spawned.
-        GameObject& copy = Instantiate(original, &Store());
+    auto& list = State().stored[original.GetInstanceID()];
+    while (StoredCount(original) < count) {
+        // Built under an inactive holder, the copy does not wake until it is spawned.
+        GameObject* holder = GameObject::Create("(pool preload)");
+        holder->SetActive(false);
+        GameObject& copy = Instantiate(original, &holder->transform());
         copy.SetActive(false);
-        stored.emplace_back(copy);
+        copy.transform().SetParent(nullptr, false);
+        DestroyImmediate(holder);
+        Remember(copy, original.GetInstanceID());
+        list.emplace_back(&copy);
     }
 }
 
-int ObjectPool::CountStored(const GameObject& original) const {
-    auto it = pools_.find(original.GetInstanceID());
-    if (it == pools_.end())
+int ObjectPool::StoredCount(const GameObject& original) {
+    auto& s = State();
+    auto it = s.stored.find(original.GetInstanceID());
+    if (it == s.stored.end())
         return 0;
-    return static_cast<int>(std::count_if(it->second.stored.begin(), it->second.stored.end(),
-                                          [](const Ref<GameObject>& r) { return static_cast<bool>(r); }));
+    int n = 0;
+    for (const auto& ref : it->second)
+        n += ref && !ref->isDestroyPending() ? 1 : 0;
+    return n;
 }
 
-Transform& ObjectPool::Store() {
-    if (!store_) {
-        GameObject* store = GameObject::Create("Stored", &transform());
-        store->SetActive(false);
-        store_.Reset(store);
-    }
-    return store_->transform();
+void ObjectPool::Reset() {
+    State() = PoolState{};
 }
 
 } // namespace engine

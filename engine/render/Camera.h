@@ -28,10 +28,10 @@ public:
     // Bit per object layer; only those layers are drawn by this camera.
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int m) { cullingMask_ = m; }
-    // Cameras draw in increasing depth.
+    // Cameras draw in increasing depth; the first clears the frame to its background colour.
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
-    // Whether the camera clears to its background colour before drawing.
+    // Whether a later camera clears what the earlier ones drew (a UI camera does not).
     bool clearsToColor() const { return clearsToColor_; }
     void SetClearsToColor(bool v) { clearsToColor_ = v; }
 
