@@ -119,7 +119,9 @@ private:
     static bool Receives(const Ref<Collider2D>& ref, uint32_t life);
     void SendContact(const Message& m);
     void SendExit(const Message& m);
-    template <class Valid> void Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid);
+    // Calls the hooks of `to`'s behaviours while `valid` holds (it must hold on entry); false
+    // once it no longer does.
+    template <class Valid> bool Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid);
     static void Collect(Targets& targets, Collider2D& c);
 
     std::vector<Rigidbody2D*> bodies_;

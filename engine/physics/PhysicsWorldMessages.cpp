@@ -45,8 +45,7 @@ void PhysicsWorld::SendContact(const Message& m) {
         return;
     if (m.contact >= 0)
         contacts_[static_cast<size_t>(m.contact)].entered = true;
-    Deliver(*m.a, *m.b, m.kind, valid);
-    if (valid())
+    if (Deliver(*m.a, *m.b, m.kind, valid))
         Deliver(*m.b, *m.a, m.kind, valid);
 }
 
@@ -87,18 +86,15 @@ void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
     }
 }
 
-template <class Valid> void PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid) {
+template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid) {
     Targets& targets = to.slot_ >= 0 ? slots_[static_cast<size_t>(to.slot_)].targets : scratch_;
     Collect(targets, to);
     if (targets.list.empty())
-        return;
+        return true;
     // A copy: handlers may add or remove colliders, which moves the slots.
     delivering_ = targets.list;
-    // Handlers may kill, disable or pool either side: every call checks the pair again first.
-    for (size_t i = 0; i < delivering_.size(); ++i) {
-        if (!valid())
-            return;
-        Behaviour* b = delivering_[i].get();
+    for (const Ref<Behaviour>& target : delivering_) {
+        Behaviour* b = target.get();
         if (!b)
             continue;
         switch (kind) {
@@ -112,7 +108,11 @@ template <class Valid> void PhysicsWorld::Deliver(Collider2D& to, Collider2D& ot
             b->OnTriggerExit2D(other);
             break;
         }
+        // Handlers may kill, disable or pool either side: the pair is checked after every call.
+        if (!valid())
+            return false;
     }
+    return true;
 }
 
 } // namespace engine
