@@ -47,6 +47,8 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
+    if (!gameObject().activeInHierarchy())
+        ++sleeps_;
     PhysicsWorld::Get().Remove(*this);
 }
 

@@ -57,6 +57,9 @@ private:
     int slot_ = -1;
     // Counts the collider's entries into the world, so messages for an earlier life are dropped.
     uint32_t life_ = 0;
+    // Counts its object's deactivations: behaviours that went through OnDisable since a contact
+    // began hear no exit for it.
+    uint32_t sleeps_ = 0;
     mutable Ref<Rigidbody2D> body_;
     mutable const Transform* bodyParentSeen_ = nullptr;
     mutable uint64_t bodyEpochSeen_ = 0;

@@ -123,7 +123,7 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int contact) const {
-    return {c.a, c.b, c.lifeA, c.lifeB, kind, contact};
+    return {c.a, c.b, c.lifeA, c.lifeB, c.sleepsA, c.sleepsB, kind, c.enteredA, c.enteredB, contact};
 }
 
 void PhysicsWorld::Step(float dt, Vector2 gravity) {
@@ -202,7 +202,8 @@ void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
     bool added = false;
     uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
     if (added) {
-        contacts_.push_back({first, second, first->life_, second->life_, key, stepCount_, false});
+        contacts_.push_back({first, second, first->life_, second->life_, first->sleeps_, second->sleeps_, key,
+                             stepCount_, false, false});
         return;
     }
     Contact& contact = contacts_[index];
@@ -210,11 +211,13 @@ void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
     if (contact.lifeA == first->life_ && contact.lifeB == second->life_)
         return;
     // A side left and came back between steps: the old contact exits before the new one enters.
-    if (contact.entered)
+    if (contact.entered())
         messages_.push_back(MessageOf(contact, Kind::Exit));
     contact.lifeA = first->life_;
     contact.lifeB = second->life_;
-    contact.entered = false;
+    contact.sleepsA = first->sleeps_;
+    contact.sleepsB = second->sleeps_;
+    contact.enteredA = contact.enteredB = false;
 }
 
 void PhysicsWorld::UpdateContacts() {
@@ -222,14 +225,10 @@ void PhysicsWorld::UpdateContacts() {
     for (size_t i = 0; i < contacts_.size(); ++i) {
         Contact& c = contacts_[i];
         bool touching = c.seen == stepCount_;
-        // An enter that could not go out (a side left first) is tried again while they touch.
-        if (touching && c.entered) {
-            messages_.push_back(MessageOf(c, Kind::Stay));
-        } else if (touching) {
-            messages_.push_back(MessageOf(c, Kind::Enter, static_cast<int>(kept)));
-        } else if (c.entered) {
+        if (touching)
+            messages_.push_back(MessageOf(c, Kind::Touching, static_cast<int>(kept)));
+        else if (c.entered())
             messages_.push_back(MessageOf(c, Kind::Exit));
-        }
         if (!touching) {
             contactIndex_.Erase(c.key);
             continue;

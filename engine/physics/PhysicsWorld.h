@@ -48,7 +48,7 @@ public:
     bool LayersCollide(int layer1, int layer2) const;
 
 private:
-    enum class Kind : uint8_t { Enter, Stay, Exit };
+    enum class Kind : uint8_t { Touching, Exit };
     struct Filter {
         const Rigidbody2D* body = nullptr;
         int layer = 0;
@@ -88,19 +88,30 @@ private:
         Ref<Collider2D> b;
         uint32_t lifeA;
         uint32_t lifeB;
+        uint32_t sleepsA;
+        uint32_t sleepsB;
         uint64_t key;
         // The step that last found the two touching.
         uint64_t seen;
-        // The enter message went out and no exit yet: only such contacts report stay and exit.
-        bool entered;
+        // Each side heard the enter and no exit yet: it hears stay, and exit at the end. A side
+        // whose enter could not go out (the pair broke first) hears enter next time instead.
+        bool enteredA;
+        bool enteredB;
+        bool entered() const { return enteredA || enteredB; }
     };
+    // Touching: enter or stay for each side, as the contact says when it goes out. Exit: to
+    // the sides that heard the enter.
     struct Message {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         uint32_t lifeA;
         uint32_t lifeB;
+        uint32_t sleepsA;
+        uint32_t sleepsB;
         Kind kind;
-        // Index in the contact list of an enter message, whose delivery marks the contact entered.
+        bool toA;
+        bool toB;
+        // Index in the contact list of a touching message.
         int contact;
     };
     PhysicsWorld();
@@ -108,6 +119,7 @@ private:
     bool ShouldPair(const Filter& a, const Filter& b) const;
     bool Queryable(Collider2D& c, int layerMask) const;
     Message MessageOf(const Contact& c, Kind kind, int contact = -1) const;
+    enum class Hook : uint8_t { Enter, Stay, Exit };
     void Sync(Slot& slot);
     void SortAlongX();
     void FindTouchingPairs();
@@ -115,13 +127,14 @@ private:
     void UpdateContacts();
     // In the world in the life the message was made for, and not on its way out.
     bool Present(const Ref<Collider2D>& ref, uint32_t life) const;
-    // Can still take an exit message: alive, active, and not enabled anew since.
-    static bool Receives(const Ref<Collider2D>& ref, uint32_t life);
+    // Can still take an exit message: alive, active, and not deactivated since the contact began
+    // (a collider disabled and enabled again still hears it).
+    static bool Receives(const Ref<Collider2D>& ref, uint32_t sleeps);
     void SendContact(const Message& m);
     void SendExit(const Message& m);
     // Calls the hooks of `to`'s behaviours while `valid` holds (it must hold on entry); false
     // once it no longer does.
-    template <class Valid> bool Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid);
+    template <class Valid> bool Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid);
     static void Collect(Targets& targets, Collider2D& c);
 
     std::vector<Rigidbody2D*> bodies_;

@@ -16,9 +16,9 @@ bool PhysicsWorld::Present(const Ref<Collider2D>& ref, uint32_t life) const {
     return !body || body->inSimulation();
 }
 
-bool PhysicsWorld::Receives(const Ref<Collider2D>& ref, uint32_t life) {
+bool PhysicsWorld::Receives(const Ref<Collider2D>& ref, uint32_t sleeps) {
     Collider2D* c = ref.get();
-    return c && c->life_ == life && c->gameObject().activeInHierarchy() &&
+    return c && c->sleeps_ == sleeps && c->gameObject().activeInHierarchy() &&
            !c->gameObject().isDestroyPending();
 }
 
@@ -43,23 +43,28 @@ void PhysicsWorld::SendContact(const Message& m) {
     };
     if (!valid())
         return;
-    if (m.contact >= 0)
-        contacts_[static_cast<size_t>(m.contact)].entered = true;
-    if (Deliver(*m.a, *m.b, m.kind, valid))
-        Deliver(*m.b, *m.a, m.kind, valid);
+    // The contact list stays put while messages go out; only flags change.
+    Contact& c = contacts_[static_cast<size_t>(m.contact)];
+    Hook hookA = c.enteredA ? Hook::Stay : Hook::Enter;
+    c.enteredA = true;
+    if (!Deliver(*m.a, *m.b, hookA, valid))
+        return;
+    Hook hookB = c.enteredB ? Hook::Stay : Hook::Enter;
+    c.enteredB = true;
+    Deliver(*m.b, *m.a, hookB, valid);
 }
 
 void PhysicsWorld::SendExit(const Message& m) {
     auto toA = [&m] {
-        return Receives(m.a, m.lifeA) && m.b;
+        return Receives(m.a, m.sleepsA) && m.b;
     };
-    if (toA())
-        Deliver(*m.a, *m.b, Kind::Exit, toA);
+    if (m.toA && toA())
+        Deliver(*m.a, *m.b, Hook::Exit, toA);
     auto toB = [&m] {
-        return Receives(m.b, m.lifeB) && m.a;
+        return Receives(m.b, m.sleepsB) && m.a;
     };
-    if (toB())
-        Deliver(*m.b, *m.a, Kind::Exit, toB);
+    if (m.toB && toB())
+        Deliver(*m.b, *m.a, Hook::Exit, toB);
 }
 
 void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
@@ -86,7 +91,7 @@ void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
     }
 }
 
-template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid) {
+template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid) {
     Targets& targets = to.slot_ >= 0 ? slots_[static_cast<size_t>(to.slot_)].targets : scratch_;
     Collect(targets, to);
     if (targets.list.empty())
@@ -97,14 +102,14 @@ template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& ot
         Behaviour* b = target.get();
         if (!b)
             continue;
-        switch (kind) {
-        case Kind::Enter:
+        switch (hook) {
+        case Hook::Enter:
             b->OnTriggerEnter2D(other);
             break;
-        case Kind::Stay:
+        case Hook::Stay:
             b->OnTriggerStay2D(other);
             break;
-        case Kind::Exit:
+        case Hook::Exit:
             b->OnTriggerExit2D(other);
             break;
         }
