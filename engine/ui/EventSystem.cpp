@@ -92,7 +92,6 @@ void Press(PointerState& s, Vector2 p) {
     d.eligibleForClick = true;
     d.dragging = false;
     d.useDragThreshold = true;
-    d.used = false;
     GameObject* hit = EventSystem::Raycast(p);
     d.pointerCurrentRaycast = hit;
     d.pointerPressRaycast = hit;
