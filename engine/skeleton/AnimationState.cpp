@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::skeletal {
 namespace {
 
 // Bounds the loops and queued entries one update walks through.
@@ -351,4 +351,4 @@ bool AnimationState::DrainEvents() {
     return true;
 }
 
-} // namespace engine
+} // namespace engine::skeletal

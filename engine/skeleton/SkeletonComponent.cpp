@@ -12,7 +12,7 @@ namespace engine {
 
 SkeletonComponent::~SkeletonComponent() = default;
 
-void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+void SkeletonComponent::SetSkeletonData(std::shared_ptr<const skeletal::SkeletonData> data) {
     data_ = std::move(data);
     Initialize(true);
 }
@@ -32,8 +32,8 @@ void SkeletonComponent::Initialize(bool overwrite) {
     skeleton_.reset();
     if (!data_)
         return;
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    state_ = std::make_unique<AnimationState>(data_);
+    skeleton_ = std::make_unique<skeletal::Skeleton>(data_);
+    state_ = std::make_unique<skeletal::AnimationState>(data_);
     Ref<SkeletonComponent> self(this);
     // A handler that kills the figure (destroys it, or puts it back in its pool during this
     // update) ends the delivery of whatever else the frame crossed.
@@ -52,13 +52,13 @@ void SkeletonComponent::Initialize(bool overwrite) {
     skeleton_->UpdateWorldTransform();
 }
 
-Skeleton& SkeletonComponent::skeleton() const {
+skeletal::Skeleton& SkeletonComponent::skeleton() const {
     if (!skeleton_)
         throw std::logic_error("skeleton of " + name() + " used before its data was set");
     return *skeleton_;
 }
 
-AnimationState& SkeletonComponent::animationState() const {
+skeletal::AnimationState& SkeletonComponent::animationState() const {
     if (!state_)
         throw std::logic_error("animation state of " + name() + " used before its data was set");
     return *state_;
@@ -67,7 +67,7 @@ AnimationState& SkeletonComponent::animationState() const {
 std::optional<Vector3> SkeletonComponent::BoneWorldPosition(std::string_view bone) const {
     if (!skeleton_)
         return std::nullopt;
-    const Bone* b = skeleton_->FindBone(bone);
+    const skeletal::Bone* b = skeleton_->FindBone(bone);
     if (!b)
         return std::nullopt;
     return transform().TransformPoint({b->worldX(), b->worldY(), 0.f});
@@ -77,8 +77,8 @@ void SkeletonComponent::Update() {
     if (!state_ || !skeleton_)
         return;
     const float dt = (unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * timeScale;
-    AnimationState* state = state_.get();
-    Skeleton* skeleton = skeleton_.get();
+    skeletal::AnimationState* state = state_.get();
+    skeletal::Skeleton* skeleton = skeleton_.get();
     state->Update(dt);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();

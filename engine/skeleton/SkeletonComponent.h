@@ -21,17 +21,17 @@ public:
 
     // Builds the skeleton and the animation state from the data (dropping any previous ones), in
     // its set-up pose, wearing initialSkinName when set, playing startingAnimation when set.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    void SetSkeletonData(std::shared_ptr<const skeletal::SkeletonData> data);
     // The same by name (data/Skeleton/<name>.json); false, with an error line, when it cannot load.
     bool SetSkeletonData(std::string_view name);
-    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    const std::shared_ptr<const skeletal::SkeletonData>& skeletonData() const { return data_; }
     // Rebuilds from the current data; with overwrite false, does nothing once built.
     void Initialize(bool overwrite);
     bool valid() const { return skeleton_ != nullptr; }
 
     // Valid once data is set; throws otherwise.
-    Skeleton& skeleton() const;
-    AnimationState& animationState() const;
+    skeletal::Skeleton& skeleton() const;
+    skeletal::AnimationState& animationState() const;
 
     float timeScale = 1.f;
     bool unscaledTime = false;
@@ -46,9 +46,9 @@ public:
     std::string DumpInfo() const override;
 
 private:
-    std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    std::shared_ptr<const skeletal::SkeletonData> data_;
+    std::unique_ptr<skeletal::Skeleton> skeleton_;
+    std::unique_ptr<skeletal::AnimationState> state_;
     bool inUpdate_ = false;
 };
 

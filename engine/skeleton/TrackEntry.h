@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-namespace engine {
+namespace engine::skeletal {
 
 // One animation playing (or queued) on a track of an animation state. Callers keep the shared
 // pointer as long as they like; once the entry is replaced or cleared it simply stops changing.
@@ -59,4 +59,4 @@ private:
     std::shared_ptr<TrackEntry> mixingFrom_;
 };
 
-} // namespace engine
+} // namespace engine::skeletal
