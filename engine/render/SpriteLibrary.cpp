@@ -1,0 +1,130 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <map>
+#include <memory>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxImageSide = 8192;
+
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> cache;
+    return cache;
+}
+
+std::shared_ptr<const SpriteImage> LoadPng(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Debug::LogWarning("Sprite image " + file + " could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return nullptr;
+    std::shared_ptr<SpriteImage> image;
+    if (rgba->w > 0 && rgba->h > 0 && rgba->w <= kMaxImageSide && rgba->h <= kMaxImageSide) {
+        image = std::make_shared<SpriteImage>();
+        image->width = rgba->w;
+        image->height = rgba->h;
+        image->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+        for (int y = 0; y < rgba->h; ++y)
+            SDL_memcpy(image->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                       static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                       static_cast<size_t>(rgba->w) * 4);
+    } else {
+        Debug::LogWarning("Sprite image " + file + " has an unusable size");
+    }
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+float Number(const nlohmann::json& j, float fallback) {
+    return j.is_number() ? j.get<float>() : fallback;
+}
+
+void ApplyTableEntry(Sprite& s, const nlohmann::json& e) {
+    if (!e.is_object())
+        return;
+    if (auto it = e.find("size"); it != e.end() && it->is_array() && it->size() == 2)
+        s.size = {Number((*it)[0], s.size.x), Number((*it)[1], s.size.y)};
+    if (auto it = e.find("color"); it != e.end() && it->is_string())
+        if (auto c = Color::FromHex(it->get<std::string>()))
+            s.color = *c;
+    if (auto it = e.find("shape"); it != e.end() && it->is_string())
+        s.shape = SpriteLibrary::ParseShape(it->get<std::string>());
+    if (auto it = e.find("label"); it != e.end() && it->is_string())
+        s.label = it->get<std::string>();
+    if (auto it = e.find("pivot"); it != e.end() && it->is_array() && it->size() == 2)
+        s.pivot = {Number((*it)[0], 0.5f), Number((*it)[1], 0.5f)};
+    if (auto it = e.find("pixelsPerUnit"); it != e.end() && Number(*it, 0.f) > 0.f)
+        s.pixelsPerUnit = it->get<float>();
+}
+
+} // namespace
+
+SpriteShape SpriteLibrary::ParseShape(std::string_view shape) {
+    if (shape == "circle")
+        return SpriteShape::Circle;
+    if (shape == "triangle")
+        return SpriteShape::Triangle;
+    if (shape == "diamond")
+        return SpriteShape::Diamond;
+    return SpriteShape::Rect;
+}
+
+const Sprite* SpriteLibrary::Get(std::string_view path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second.get();
+    if (path.empty() || path.find("..") != std::string_view::npos)
+        return nullptr;
+
+    const nlohmann::json* table = Resources::LoadJson("Manager/SpriteManager");
+    const nlohmann::json* entry = nullptr;
+    if (table && table->is_object())
+        if (auto it = table->find("sprites"); it != table->end() && it->is_object())
+            if (auto e = it->find(std::string(path)); e != it->end())
+                entry = &*e;
+    auto png = Resources::Locate(path, ".png");
+    if (!entry && !png)
+        return nullptr;
+
+    auto sprite = std::make_unique<Sprite>();
+    sprite->name = std::string(path);
+    auto slash = path.rfind('/');
+    sprite->label = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    if (entry)
+        ApplyTableEntry(*sprite, *entry);
+    if (png) {
+        sprite->image = LoadPng(png->string());
+        if (sprite->image && !(entry && entry->contains("size")))
+            sprite->size = {static_cast<float>(sprite->image->width),
+                            static_cast<float>(sprite->image->height)};
+    }
+    const Sprite* raw = sprite.get();
+    cache.emplace(std::string(path), std::move(sprite));
+    return raw;
+}
+
+const Sprite* SpriteLibrary::Add(Sprite sprite) {
+    auto& slot = Cache()[sprite.name];
+    if (slot)
+        *slot = std::move(sprite);
+    else
+        slot = std::make_unique<Sprite>(std::move(sprite));
+    return slot.get();
+}
+
+void SpriteLibrary::Reset() {
+    Cache().clear();
+}
+
+} // namespace engine

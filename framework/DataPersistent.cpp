@@ -1,0 +1,100 @@
+#include "framework/DataPersistent.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Debug.h"
+
+#include <set>
+#include <system_error>
+
+namespace {
+
+// Files saved since the last checkpoint.
+std::set<std::filesystem::path>& Unsynced() {
+    static std::set<std::filesystem::path> paths;
+    return paths;
+}
+
+} // namespace
+
+std::filesystem::path DataPersistent::PathOf(std::string_view fileName, bool privateFolder) {
+    if (!privateFolder)
+        return std::filesystem::path(fileName);
+    return engine::Application::persistentDataPath() / fileName;
+}
+
+bool DataPersistent::WriteRecordFile(const std::filesystem::path& path, const std::string& bytes) {
+    if (!engine::WriteFileAtomic(path, bytes, engine::Durability::Buffered))
+        return false;
+    Unsynced().insert(path);
+    return true;
+}
+
+bool DataPersistent::ReadRecordFile(const std::filesystem::path& path, std::string& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        engine::Debug::Log("Could not find file \"" + path.string() + "\"");
+        return false;
+    }
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        Unreadable(path, ec.message());
+        return false;
+    }
+    if (size > kMaxFileBytes) {
+        Unreadable(path, "file of " + std::to_string(size) + " bytes is too large for a record");
+        return false;
+    }
+    if (!engine::ReadFile(path, bytes)) {
+        Unreadable(path, "cannot read the file");
+        return false;
+    }
+    return true;
+}
+
+void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_view message) {
+    engine::Debug::Log(path.string() + ": " + std::string(message));
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+        engine::Debug::LogError("Cannot keep " + path.string() + " aside: " + ec.message());
+    else
+        engine::Debug::LogWarning("Kept the unreadable file as " + aside.string());
+    Unsynced().erase(path);
+}
+
+void DataPersistent::ClearData(std::string_view fileName, bool privateFolder) {
+    std::filesystem::path path = PathOf(fileName, privateFolder);
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec)
+        engine::Debug::LogError("Cannot delete " + path.string() + ": " + ec.message());
+    Unsynced().erase(path);
+}
+
+void DataPersistent::ClearAll() {
+    const std::filesystem::path& folder = engine::Application::persistentDataPath();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code removeError;
+        std::filesystem::remove_all(entry.path(), removeError);
+        if (removeError)
+            engine::Debug::LogError("Cannot delete " + entry.path().string() + ": " + removeError.message());
+    }
+    Unsynced().clear();
+    engine::Debug::Log("Clear Data Success " + folder.string());
+}
+
+bool DataPersistent::Flush() {
+    bool ok = true;
+    for (const auto& path : Unsynced()) {
+        if (!engine::SyncFile(path)) {
+            engine::Debug::LogError("Cannot sync " + path.string());
+            ok = false;
+        }
+    }
+    Unsynced().clear();
+    return ok;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+enum class Theme : int {
+    Normal = 0,
+    Noel = 1,
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class LayerID { Slot = 0, Character = 1 };

@@ -1,0 +1,3 @@
+#include "home/DailyRewardManager.h"
+
+void DailyRewardManager::Init() {}

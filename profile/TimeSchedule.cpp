@@ -1,0 +1,3 @@
+#include "profile/TimeSchedule.h"
+
+void TimeSchedule::Init() {}

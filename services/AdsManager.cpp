@@ -1,0 +1,7 @@
+#include "services/AdsManager.h"
+
+namespace MyGame {
+
+void AdsManager::Init() {}
+
+} // namespace MyGame
