@@ -1,5 +1,6 @@
 #include "engine/pool/ObjectPool.h"
 
+#include "engine/core/Despawn.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/pool/IPoolable.h"
@@ -76,6 +77,7 @@ void ObjectPool::Despawn(GameObject& go) {
         return;
     s.spawned[id] = false;
     Notify(go, false);
+    Despawn::Notify(go);
     go.SetActive(false);
     go.transform().SetParent(nullptr, true);
     s.stored[owner->second].emplace_back(&go);
