@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 #include <optional>
@@ -12,12 +13,13 @@
 
 namespace engine {
 
-// What the world figure and its UI variant share: skeleton data, the posed skeleton and its
-// animation state, advanced once a frame in Update on scaled time (or unscaled) times timeScale.
-// SkeletalAnimation events reach their listeners during that update, after the new pose is applied.
-class SkeletonComponent : public Behaviour {
+// What the world figure (on a Behaviour) and its UI variant (on a Graphic) share: skeleton data,
+// the posed skeleton and its animation state, advanced once a frame in Update on scaled time (or
+// unscaled) times timeScale. Animation events reach their listeners during that update, after the
+// new pose is applied.
+template <class Base> class SkeletonFigure : public Base {
 public:
-    ~SkeletonComponent() override;
+    ~SkeletonFigure() override;
 
     // Builds the skeleton and the animation state from the data (dropping any previous ones), in
     // its set-up pose, wearing initialSkinName when set, playing startingAnimation when set.
@@ -51,5 +53,8 @@ private:
     std::unique_ptr<skeletal::AnimationState> state_;
     bool inUpdate_ = false;
 };
+
+extern template class SkeletonFigure<Behaviour>;
+extern template class SkeletonFigure<Graphic>;
 
 } // namespace engine
