@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "framework/SceneName.h"
 #include "framework/Singleton.h"
 #include "framework/Theme.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasScaler;
+} // namespace engine
 
 namespace Vardo::Core {
 
@@ -11,13 +18,20 @@ namespace Vardo::Core {
 // the family shares one Singleton.
 class BaseScene : public Singleton<BaseScene> {
 public:
+    // The UI canvas follows the screen's height from this camera aspect ratio on, else its width.
+    static constexpr float kMatchHeightAspect = 2.1f;
+
     static inline SceneName currentSceneName = SceneName::SplashScene;
     static inline SceneName prevSceneName = SceneName::SplashScene;
     static inline Theme theme = Theme::Normal;
 
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::Camera> GameCamera;
     SceneName sceneName = SceneName::SplashScene;
     // Handlers bound with the scene; raised at teardown.
     engine::Event<> Reset;
+    engine::Ref<engine::Canvas> sceneOverlayCanvas;
+    engine::Ref<engine::CanvasScaler> UICanvas;
 
     void Start() override;
     void OnDisable() override;

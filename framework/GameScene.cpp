@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 GameScene* GameScene::main() {
     if (!_main)
@@ -12,10 +16,34 @@ GameScene* GameScene::main() {
 
 namespace {
 
+using engine::GameObject;
+
+// The UI is drawn after the world, over it.
+constexpr float kUICameraDepth = 1.f;
+
 engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
-    engine::GameObject* root = engine::GameObject::Create("GameScene");
-    root->AddComponent<GameScene>()->sceneName = SceneName::GameScene;
+    GameObject* root = GameObject::Create("GameScene");
+    auto* controller = root->AddComponent<GameScene>();
+    controller->sceneName = SceneName::GameScene;
     s.SetController(root);
+
+    GameObject* gameCamera = GameObject::Create("GameCamera");
+    gameCamera->setTag("MainCamera");
+    controller->GameCamera = gameCamera->AddComponent<engine::Camera>();
+
+    auto* uiCamera = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
+    uiCamera->SetDepth(kUICameraDepth);
+    uiCamera->SetClearsToColor(false);
+    controller->UICamera = uiCamera;
+
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(uiCamera);
+    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1920.f, 1080.f});
+    controller->UICanvas = scaler;
 });
 
 } // namespace

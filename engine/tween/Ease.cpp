@@ -119,7 +119,8 @@ float EaseCurve::Evaluate(Ease ease, float t, float overshoot, float period) {
     case Ease::OutExpo:
         return 1.f - std::pow(2.f, -10.f * t);
     case Ease::InOutExpo:
-        return t < 0.5f ? 0.5f * std::pow(2.f, 20.f * t - 10.f) : 1.f - 0.5f * std::pow(2.f, -20.f * t + 10.f);
+        return t < 0.5f ? 0.5f * std::pow(2.f, 20.f * t - 10.f)
+                        : 1.f - 0.5f * std::pow(2.f, -20.f * t + 10.f);
     case Ease::InCirc:
         return 1.f - std::sqrt(1.f - t * t);
     case Ease::OutCirc: {

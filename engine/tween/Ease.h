@@ -48,7 +48,8 @@ struct EaseCurve final {
 
     // `overshoot` is the back curves' overshoot, the elastic curves' amplitude and the flash count;
     // `period` is the elastic curves' period (0: the curve's own default).
-    static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = kDefaultPeriod);
+    static float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot,
+                          float period = kDefaultPeriod);
 };
 
 } // namespace engine

@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 
 template <class T>
-std::shared_ptr<detail::TweenCore> Bound(Transform& t, std::function<T()> get, std::function<void(T)> set, T end,
-                                         float duration, typename detail::Tweener<T>::Path path = {}) {
-    auto core = std::make_shared<detail::Tweener<T>>(std::move(get), std::move(set), end, duration, std::move(path));
+std::shared_ptr<detail::TweenCore> Bound(Transform& t, std::function<T()> get, std::function<void(T)> set,
+                                         T end, float duration, typename detail::Tweener<T>::Path path = {}) {
+    auto core =
+        std::make_shared<detail::Tweener<T>>(std::move(get), std::move(set), end, duration, std::move(path));
     core->Bind(t);
     return core;
 }
@@ -31,10 +32,18 @@ detail::Tweener<Vector3>::Path JumpPath(float power, int jumps) {
 
 std::shared_ptr<detail::TweenCore> RotateCore(Transform& t, Vector3 end, float duration, RotateMode mode,
                                               bool local) {
-    auto getQ = [&t, local] { return local ? t.localRotation() : t.rotation(); };
-    auto setQ = [&t, local](Quaternion q) { local ? t.SetLocalRotation(q) : t.SetRotation(q); };
-    auto getE = [&t, local] { return local ? t.localEulerAngles() : t.eulerAngles(); };
-    auto setE = [&t, local](Vector3 e) { local ? t.SetLocalEulerAngles(e) : t.SetEulerAngles(e); };
+    auto getQ = [&t, local] {
+        return local ? t.localRotation() : t.rotation();
+    };
+    auto setQ = [&t, local](Quaternion q) {
+        local ? t.SetLocalRotation(q) : t.SetRotation(q);
+    };
+    auto getE = [&t, local] {
+        return local ? t.localEulerAngles() : t.eulerAngles();
+    };
+    auto setE = [&t, local](Vector3 e) {
+        local ? t.SetLocalEulerAngles(e) : t.SetEulerAngles(e);
+    };
     switch (mode) {
     case RotateMode::Fast:
         return Bound<Quaternion>(t, getQ, setQ, Quaternion::Euler(end), duration,
@@ -42,12 +51,14 @@ std::shared_ptr<detail::TweenCore> RotateCore(Transform& t, Vector3 end, float d
                                      return eased == 1.f ? b : Quaternion::Slerp(a, b, eased);
                                  });
     case RotateMode::Shortest:
-        return Bound<Vector3>(t, getE, setE, end, duration, [](const Vector3& a, const Vector3& b, float eased) {
-            if (eased == 1.f)
-                return b;
-            return Vector3{a.x + Mathf::DeltaAngle(a.x, b.x) * eased, a.y + Mathf::DeltaAngle(a.y, b.y) * eased,
-                           a.z + Mathf::DeltaAngle(a.z, b.z) * eased};
-        });
+        return Bound<Vector3>(t, getE, setE, end, duration,
+                              [](const Vector3& a, const Vector3& b, float eased) {
+                                  if (eased == 1.f)
+                                      return b;
+                                  return Vector3{a.x + Mathf::DeltaAngle(a.x, b.x) * eased,
+                                                 a.y + Mathf::DeltaAngle(a.y, b.y) * eased,
+                                                 a.z + Mathf::DeltaAngle(a.z, b.z) * eased};
+                              });
     case RotateMode::FastBeyond360:
         break;
     }

@@ -10,23 +10,37 @@ Tween Tween::Start(std::shared_ptr<detail::TweenCore> core) {
     return Tween(std::move(core));
 }
 
-
 Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
-    return Start(std::make_shared<detail::Tweener<float>>(std::move(getter), std::move(setter), end, duration));
+    return Start(
+        std::make_shared<detail::Tweener<float>>(std::move(getter), std::move(setter), end, duration));
 }
 
 Tween Tween::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                 float duration) {
-    return Start(std::make_shared<detail::Tweener<Vector2>>(std::move(getter), std::move(setter), end, duration));
+    return Start(
+        std::make_shared<detail::Tweener<Vector2>>(std::move(getter), std::move(setter), end, duration));
 }
 
 Tween Tween::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                 float duration) {
-    return Start(std::make_shared<detail::Tweener<Vector3>>(std::move(getter), std::move(setter), end, duration));
+    return Start(
+        std::make_shared<detail::Tweener<Vector3>>(std::move(getter), std::move(setter), end, duration));
 }
 
 Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
-    return Start(std::make_shared<detail::Tweener<Color>>(std::move(getter), std::move(setter), end, duration));
+    return Start(
+        std::make_shared<detail::Tweener<Color>>(std::move(getter), std::move(setter), end, duration));
+}
+
+Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+    auto value = std::make_shared<float>(from);
+    return To([value] { return *value; },
+              [value, onValue = std::move(onValue)](float v) {
+                  *value = v;
+                  if (onValue)
+                      onValue(v);
+              },
+              to, duration);
 }
 
 int Tween::KillTarget(const Object& target, bool complete) {

@@ -29,12 +29,17 @@ public:
     Tween() = default;
 
     // The generic form: from what `getter` reads when the tween starts to `end`.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                    float duration);
     static Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
                     float duration);
     static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
                     float duration);
-    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+    static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                    float duration);
+
+    // A value of its own from `from` to `to`, handed to `onValue` every update.
+    static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
 
     // Transform tweens.
     static Tween Move(Transform& t, Vector3 end, float duration);

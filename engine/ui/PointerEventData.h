@@ -23,6 +23,8 @@ struct PointerEventData {
     bool dragging = false;
     bool eligibleForClick = false;
     bool used = false;
+    // Controls that follow the finger at once (sliders) turn the drag threshold off.
+    bool useDragThreshold = true;
     int clickCount = 0;
     float clickTime = 0.f;
 };

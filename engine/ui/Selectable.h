@@ -4,10 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 // Base of the controls: an interactable flag and a tint of its target graphic by state.
 class Selectable : public Behaviour,

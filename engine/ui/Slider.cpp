@@ -133,8 +133,7 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& e) {
-    // A slider follows the finger at once, without the drag threshold.
-    e.used = true;
+    e.useDragThreshold = false;
 }
 
 std::string Slider::DumpInfo() const {

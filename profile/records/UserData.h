@@ -59,6 +59,13 @@ struct UserData {
     // so its counter writes go through the profile's setter.
     void Init();
 
+    // A copy of the first row of the car table.
+    static std::shared_ptr<UserCar> FirstCar();
+    // Today at 00:00 minus the given days, as the quest screens read a period start.
+    static std::string QuestStartText(int daysBack);
+    // Fresh profile copies of hero table rows.
+    static std::vector<std::shared_ptr<UserBot>> CopyHeroes(const std::vector<UserBot>& rows);
+
     static constexpr std::string_view TypeName = "UserData";
     template <class F> void Describe(F& f) {
         f("items", items);

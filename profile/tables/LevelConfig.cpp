@@ -41,13 +41,15 @@ void LevelConfig::SetUp(const nlohmann::json& tables) {
 std::shared_ptr<LevelSetUp> LevelConfig::CampaignSetUp(std::int32_t playingLevel,
                                                        std::int32_t levelToPlay) const {
     const bool pastAuthored = playingLevel > kLastAuthoredLevel;
-    const std::int32_t row = pastAuthored
-                                 ? ((playingLevel + 1) % 5 == 0 ? kLastAuthoredLevel : kLastAuthoredLevel - 1)
-                                 : levelToPlay;
-    if (row < 0 || static_cast<std::size_t>(row) >= levelSetUps.size() || !levelSetUps[row]) {
+    const std::int32_t row =
+        pastAuthored ? (playingLevel % 5 == 4 ? kLastAuthoredLevel : kLastAuthoredLevel - 1) : levelToPlay;
+    if (row < 0 || static_cast<std::size_t>(row) >= levelSetUps.size()) {
         return nullptr;
     }
     const auto& level = levelSetUps[static_cast<std::size_t>(row)];
+    if (!level) {
+        return nullptr;
+    }
     if (pastAuthored) {
         RedrawWaves(*level);
     }

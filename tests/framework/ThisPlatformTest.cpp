@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct ScreenCase {
@@ -31,4 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenShape,
                                            ScreenCase{1080, 1920, false, false},
                                            ScreenCase{1536, 2048, false, true},
                                            ScreenCase{7504, 10000, false, true}, // rounds to 0.750
-                                           ScreenCase{7506, 10000, false, false}));
+                                           ScreenCase{7506, 10000, false, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });

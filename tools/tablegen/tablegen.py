@@ -111,7 +111,7 @@ def campaign_level(level):
     basics = TIERS[tier] + (TIERS[tier - 1] if tier else [])
     specials = [s for t in range(tier + 1) for s in SPECIALS[t]] if level >= 3 else []
     wave_count = min(3 + level // 4, 9)
-    size = 4 + level // 3
+    size = min(4 + level // 3, 12)
     waves = []
     for w in range(wave_count):
         ids = []

@@ -26,15 +26,25 @@ TEST(Ease, ShapesAtKnownPoints) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},    {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},     {Ease::OutSine, 1.f / 3.f, 0.5f}, {Ease::InOutBounce, 0.5f, 0.5f},
-        {Ease::OutBounce, 1.f / 2.75f, 1.f}, {Ease::InExpo, 0.5f, 1.f / 32.f},
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutSine, 1.f / 3.f, 0.5f},
+        {Ease::InOutBounce, 0.5f, 0.5f},
+        {Ease::OutBounce, 1.f / 2.75f, 1.f},
+        {Ease::InExpo, 0.5f, 1.f / 32.f},
         // Default flash: three strokes, up, down, up.
-        {Ease::Flash, 1.f / 3.f, 1.f},     {Ease::Flash, 2.f / 3.f, 0.f},    {Ease::Flash, 0.5f, 0.5f},
+        {Ease::Flash, 1.f / 3.f, 1.f},
+        {Ease::Flash, 2.f / 3.f, 0.f},
+        {Ease::Flash, 0.5f, 0.5f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(EaseCurve::Evaluate(c.ease, c.t), c.expected, 1e-4f) << static_cast<int>(c.ease) << " at " << c.t;
+        EXPECT_NEAR(EaseCurve::Evaluate(c.ease, c.t), c.expected, 1e-4f)
+            << static_cast<int>(c.ease) << " at " << c.t;
 }
 
 TEST(Ease, BackCurvesOvershootAndFlashCountFollowsTheOvershoot) {

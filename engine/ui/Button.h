@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Raises onClick when tapped while interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Event<> onClick;
+    void OnPointerClick(PointerEventData& e) override;
+};
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "framework/PopupManager.h"
+
+void PopupManager::OnSetupCamera(engine::Camera*) {}
+
+void PopupManager::DisableAllPopup() {}

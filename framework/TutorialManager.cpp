@@ -1,0 +1,3 @@
+#include "framework/TutorialManager.h"
+
+void TutorialManager::OnSetupCamera(engine::Camera*) {}

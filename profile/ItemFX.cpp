@@ -1,0 +1,3 @@
+#include "profile/ItemFX.h"
+
+void ItemFX::OnSetupCamera(engine::Camera*) {}
