@@ -8,7 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "framework/AudioAssistant.h"
+#include "framework/audio/AudioAssistant.h"
 #include "framework/DontDestroy.h"
 #include "framework/Loader.h"
 #include "home/DailyRewardManager.h"
