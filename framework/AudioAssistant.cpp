@@ -1,7 +1,3 @@
 #include "framework/AudioAssistant.h"
 
-AudioAssistant::AudioAssistant() {
-    main = this;
-}
-
 void AudioAssistant::Init() {}

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
+#include "framework/content/MonoBehaviourAssistant.h"
 
 // The sound player that serves sounds by path name. The most recently constructed one is main.
-class AudioAssistant final : public engine::Behaviour {
+class AudioAssistant final : public Talven::GameCore::MonoBehaviourAssistant<AudioAssistant> {
 public:
-    AudioAssistant();
-
-    static inline engine::Ref<AudioAssistant> main;
-
     void Init();
 };

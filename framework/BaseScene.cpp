@@ -8,6 +8,7 @@
 #include "framework/GameEvent.h"
 #include "framework/PopupManager.h"
 #include "framework/TutorialManager.h"
+#include "framework/content/ILiveContentPoolable.h"
 #include "profile/ItemFX.h"
 
 namespace Vardo::Core {
@@ -29,12 +30,14 @@ void BaseScene::OnDisable() {
     // Handlers go first, so nothing of the ending scene hears the teardown that follows.
     GameEvent::ClearDelegates();
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     if (auto* popups = PopupManager::Instance())
         popups->DisableAllPopup();
 }
 
 void BaseScene::CleanUp() {
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     engine::Debug::Log("Clean up scene");
 }
 
