@@ -1,3 +1,0 @@
-#include "framework/AudioAssistant.h"
-
-void AudioAssistant::Init() {}
