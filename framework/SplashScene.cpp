@@ -106,7 +106,7 @@ engine::SceneRegistration scene(
         // The managers the sequence sets up live for the whole run.
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
-        AddManager<AudioAssistant>("AudioAssistant", managers->transform());
+        engine::Templates::Build("AudioAssistant", &managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
         AddManager<TimeSchedule>("TimeSchedule", managers->transform());
