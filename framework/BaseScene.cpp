@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
-#include "framework/content/ILiveContentPoolable.h"
 #include "framework/PopupManager.h"
 #include "framework/TutorialManager.h"
 #include "framework/content/ILiveContentPoolable.h"
