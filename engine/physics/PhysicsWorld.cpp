@@ -171,7 +171,7 @@ void PhysicsWorld::SortAlongX() {
     for (size_t i = 0; i < order_.size(); ++i) {
         Slot& slot = slots_[order_[i].slot];
         slot.orderPos = static_cast<uint32_t>(i);
-        sweep_.push_back({slot.shape.aabb, order_[i].slot});
+        sweep_.push_back({slot.shape.aabb, slot.filter, order_[i].slot});
     }
 }
 
@@ -184,9 +184,11 @@ void PhysicsWorld::FindTouchingPairs() {
                 break;
             if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
                 continue;
+            if (!ShouldPair(sweep_[i].filter, sweep_[j].filter))
+                continue;
             const Slot& a = slots_[sweep_[i].slot];
             const Slot& b = slots_[sweep_[j].slot];
-            if (ShouldPair(a.filter, b.filter) && a.shape.Overlaps(b.shape))
+            if (a.shape.Overlaps(b.shape))
                 Touching(*a.collider, *b.collider);
         }
     }

@@ -68,17 +68,19 @@ private:
     // A collider's place; its index stays while it is in the world, and a free slot has none.
     struct Slot {
         Collider2D* collider = nullptr;
-        WorldShape shape;
         Filter filter;
-        Targets targets;
         uint32_t orderPos = 0;
+        WorldShape shape;
+        Targets targets;
     };
     struct Left {
         float x;
         uint32_t slot;
     };
+    // What the sweep reads, packed close together.
     struct SweepBox {
         b2AABB box;
+        Filter filter;
         uint32_t slot;
     };
     // Two colliders touching, each in the life it had when they met. A side that leaves the
