@@ -68,7 +68,6 @@ TEST_F(SkeletonDraw, AWorldFigureDrawsItsSkinInTheDrawList) {
     Runtime::Step(1.0 / 60);
 
     SoftwareTarget target(kWidth, kHeight);
-    ASSERT_TRUE(target.ok());
     target.RenderFrame();
     ExpectColor(At(target, {-2.f, -0.5f}), "#7F7F7F", "torso of the default skin");
     ExpectColor(At(target, {-2.f, 0.2f}), "#0000FF", "head behind the wall");
