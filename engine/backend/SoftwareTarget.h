@@ -11,8 +11,6 @@ class SoftwareTarget final {
 public:
     SoftwareTarget(int width, int height) : painter_(width, height) {}
 
-    // The frame lives in memory, so a target is always usable; kept for callers that check.
-    bool ok() const { return painter_.width() > 0 && painter_.height() > 0; }
     int width() const { return painter_.width(); }
     int height() const { return painter_.height(); }
     Painter& painter() { return painter_; }
