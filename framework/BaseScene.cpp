@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
-#include "framework/content/ILiveContentPoolable.h"
 #include "framework/PopupManager.h"
 #include "framework/TutorialManager.h"
+#include "framework/content/ILiveContentPoolable.h"
 #include "profile/ItemFX.h"
 
 namespace Vardo::Core {
@@ -37,6 +37,7 @@ void BaseScene::OnDisable() {
 
 void BaseScene::CleanUp() {
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     engine::Debug::Log("Clean up scene");
 }
 
