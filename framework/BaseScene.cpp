@@ -6,9 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
-#include "framework/PopupManager.h"
-#include "framework/TutorialManager.h"
 #include "framework/content/ILiveContentPoolable.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "profile/ItemFX.h"
 
 namespace Vardo::Core {
