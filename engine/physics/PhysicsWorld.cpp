@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr uint32_t kNoSlot = ~0u;
+// Bands are a unit high, about a character's half height, and there are at most this many.
+constexpr float kBandHeight = 1.f;
+constexpr size_t kMaxBands = 64;
 
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     auto ia = static_cast<uint32_t>(a.GetInstanceID());
@@ -135,6 +138,7 @@ void PhysicsWorld::Step(float dt, Vector2 gravity) {
             body->Integrate(dt, gravity);
     SyncColliders();
     SortAlongX();
+    SplitIntoBands();
     FindTouchingPairs();
     UpdateContacts();
 }
@@ -167,29 +171,62 @@ void PhysicsWorld::SortAlongX() {
             order_[j] = order_[j - 1];
         order_[j] = item;
     }
-    sweep_.clear();
+}
+
+void PhysicsWorld::SplitIntoBands() {
+    for (size_t k = 0; k < bandCount_; ++k)
+        bands_[k].clear();
+    bandCount_ = 0;
+    if (order_.empty())
+        return;
+    float low = slots_[order_.front().slot].shape.aabb.lowerBound.y;
+    float high = low;
+    for (const Left& l : order_) {
+        const b2AABB& box = slots_[l.slot].shape.aabb;
+        low = std::min(low, box.lowerBound.y);
+        high = std::max(high, box.upperBound.y);
+    }
+    float extent = high - low;
+    // Far-flung or broken positions fall back to one band.
+    float height = extent < 1.0e30f ? std::max(kBandHeight, extent / kMaxBands) : 0.f;
+    bandCount_ = height > 0.f ? std::min(kMaxBands, static_cast<size_t>(extent / height) + 1) : 1;
+    if (bands_.size() < bandCount_)
+        bands_.resize(bandCount_);
+    auto bandOf = [&](float y) {
+        float t = height > 0.f ? (y - low) / height : 0.f;
+        if (!(t >= 0.f))
+            return uint32_t{0};
+        return static_cast<uint32_t>(std::min(t, static_cast<float>(bandCount_ - 1)));
+    };
     for (size_t i = 0; i < order_.size(); ++i) {
         Slot& slot = slots_[order_[i].slot];
         slot.orderPos = static_cast<uint32_t>(i);
-        sweep_.push_back({slot.shape.aabb, slot.filter, order_[i].slot});
+        const b2AABB& box = slot.shape.aabb;
+        uint32_t first = bandOf(box.lowerBound.y);
+        uint32_t last = bandOf(box.upperBound.y);
+        for (uint32_t k = first; k <= last; ++k)
+            bands_[k].push_back({box, slot.filter, order_[i].slot, first});
     }
 }
 
 void PhysicsWorld::FindTouchingPairs() {
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const b2AABB& boxA = sweep_[i].box;
-        for (size_t j = i + 1; j < sweep_.size(); ++j) {
-            const b2AABB& boxB = sweep_[j].box;
-            if (boxB.lowerBound.x > boxA.upperBound.x)
-                break;
-            if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
-                continue;
-            if (!ShouldPair(sweep_[i].filter, sweep_[j].filter))
-                continue;
-            const Slot& a = slots_[sweep_[i].slot];
-            const Slot& b = slots_[sweep_[j].slot];
-            if (a.shape.Overlaps(b.shape))
-                Touching(*a.collider, *b.collider);
+    for (size_t k = 0; k < bandCount_; ++k) {
+        const std::vector<SweepBox>& band = bands_[k];
+        for (size_t i = 0; i < band.size(); ++i) {
+            const SweepBox& a = band[i];
+            for (size_t j = i + 1; j < band.size(); ++j) {
+                const SweepBox& b = band[j];
+                if (b.box.lowerBound.x > a.box.upperBound.x)
+                    break;
+                if (b.box.lowerBound.y > a.box.upperBound.y || b.box.upperBound.y < a.box.lowerBound.y)
+                    continue;
+                if (std::max(a.lowBand, b.lowBand) != k || !ShouldPair(a.filter, b.filter))
+                    continue;
+                const Slot& sa = slots_[a.slot];
+                const Slot& sb = slots_[b.slot];
+                if (sa.shape.Overlaps(sb.shape))
+                    Touching(*sa.collider, *sb.collider);
+            }
         }
     }
 }

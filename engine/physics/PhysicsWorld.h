@@ -82,6 +82,8 @@ private:
         b2AABB box;
         Filter filter;
         uint32_t slot;
+        // The lowest band the box reaches: a pair is tested in the lowest band both reach.
+        uint32_t lowBand;
     };
     // Two colliders touching, each in the life it had when they met. A side that leaves the
     // world is simply not found touching again, so leaving costs nothing here.
@@ -124,6 +126,7 @@ private:
     enum class Hook : uint8_t { Enter, Stay, Exit };
     void Sync(Slot& slot);
     void SortAlongX();
+    void SplitIntoBands();
     void FindTouchingPairs();
     void Touching(Collider2D& a, Collider2D& b);
     void UpdateContacts();
@@ -134,9 +137,10 @@ private:
     static bool Receives(const Ref<Collider2D>& ref, uint32_t sleeps);
     void SendContact(const Message& m);
     void SendExit(const Message& m);
-    // Calls the hooks of `to`'s behaviours while `valid` holds (it must hold on entry); false
-    // once it no longer does.
-    template <class Valid> bool Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid);
+    // Calls the hooks of `to`'s behaviours while `valid` holds; false once it no longer does.
+    // `checked` says `valid` held since the last hook ran, and is left false after a hook ran.
+    template <class Valid>
+    bool Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid, bool& checked);
     static void Collect(Targets& targets, Collider2D& c);
 
     std::vector<Rigidbody2D*> bodies_;
@@ -145,7 +149,10 @@ private:
     // Slots by the left edge of their shapes, kept nearly sorted from step to step; a removed
     // collider leaves a hole until the next sort.
     std::vector<Left> order_;
-    std::vector<SweepBox> sweep_;
+    // Horizontal bands of the world, each with the boxes that reach into it in x order, so a crowd
+    // spread over heights is swept band by band rather than all at once.
+    std::vector<std::vector<SweepBox>> bands_;
+    size_t bandCount_ = 0;
     // In the order the contacts began, which is the order their messages go out in.
     std::vector<Contact> contacts_;
     PairTable contactIndex_;

@@ -47,24 +47,28 @@ void PhysicsWorld::SendContact(const Message& m) {
     Contact& c = contacts_[static_cast<size_t>(m.contact)];
     Hook hookA = c.enteredA ? Hook::Stay : Hook::Enter;
     c.enteredA = true;
-    if (!Deliver(*m.a, *m.b, hookA, valid))
+    bool checked = true;
+    if (!Deliver(*m.a, *m.b, hookA, valid, checked) || (!checked && !valid()))
         return;
     Hook hookB = c.enteredB ? Hook::Stay : Hook::Enter;
     c.enteredB = true;
-    Deliver(*m.b, *m.a, hookB, valid);
+    checked = true;
+    Deliver(*m.b, *m.a, hookB, valid, checked);
 }
 
 void PhysicsWorld::SendExit(const Message& m) {
     auto toA = [&m] {
         return Receives(m.a, m.sleepsA) && m.b;
     };
+    bool checked = true;
     if (m.toA && toA())
-        Deliver(*m.a, *m.b, Hook::Exit, toA);
+        Deliver(*m.a, *m.b, Hook::Exit, toA, checked);
     auto toB = [&m] {
         return Receives(m.b, m.sleepsB) && m.a;
     };
+    checked = true;
     if (m.toB && toB())
-        Deliver(*m.b, *m.a, Hook::Exit, toB);
+        Deliver(*m.b, *m.a, Hook::Exit, toB, checked);
 }
 
 void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
@@ -91,7 +95,8 @@ void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
     }
 }
 
-template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid) {
+template <class Valid>
+bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid, bool& checked) {
     Targets& targets = to.slot_ >= 0 ? slots_[static_cast<size_t>(to.slot_)].targets : scratch_;
     Collect(targets, to);
     if (targets.list.empty())
@@ -102,6 +107,10 @@ template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& ot
         Behaviour* b = target.get();
         if (!b)
             continue;
+        // Handlers may kill, disable or pool either side: the pair is checked again after each.
+        if (!checked && !valid())
+            return false;
+        checked = false;
         switch (hook) {
         case Hook::Enter:
             b->OnTriggerEnter2D(other);
@@ -113,9 +122,6 @@ template <class Valid> bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& ot
             b->OnTriggerExit2D(other);
             break;
         }
-        // Handlers may kill, disable or pool either side: the pair is checked after every call.
-        if (!valid())
-            return false;
     }
     return true;
 }
