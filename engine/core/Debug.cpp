@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr size_t kMaxCaptured = 100000;
 
 struct LogState {
+    // The remote-configuration continuation logs from a worker thread.
+    std::mutex mutex;
     std::vector<LogEntry> captured;
     bool echo = true;
 };
@@ -20,6 +23,7 @@ LogState& State() {
 
 void Write(LogType type, std::string_view message) {
     auto& s = State();
+    std::lock_guard lock(s.mutex);
     if (s.echo) {
         const char* prefix = type == LogType::Error     ? "[error] "
                              : type == LogType::Warning ? "[warning] "
@@ -47,13 +51,16 @@ const std::vector<LogEntry>& Debug::Captured() {
     return State().captured;
 }
 void Debug::ClearCaptured() {
+    std::lock_guard lock(State().mutex);
     State().captured.clear();
 }
 void Debug::SetEcho(bool echo) {
+    std::lock_guard lock(State().mutex);
     State().echo = echo;
 }
 
 bool Debug::Contains(std::string_view text, LogType type) {
+    std::lock_guard lock(State().mutex);
     for (const auto& e : State().captured)
         if (e.type == type && e.message.find(text) != std::string::npos)
             return true;

@@ -20,6 +20,7 @@ public:
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
 
+    // Safe to log from any thread; read Captured only while no other thread logs.
     static const std::vector<LogEntry>& Captured();
     static void ClearCaptured();
     // True when some captured line of the given type contains the text.
