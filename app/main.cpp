@@ -1,3 +1,4 @@
+#include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Headless runs draw only when a screenshot is asked for, so they stay as fast as they can.
+    auto backend = engine::Backend::Create(engine::RunOptions::headless ? engine::BackendKind::Offscreen
+                                                                        : engine::BackendKind::Window);
     OpenStartScene();
     engine::Driver driver(kHeadlessFrame);
     int64_t limit = o.frames;

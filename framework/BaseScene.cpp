@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
+#include "framework/content/ILiveContentPoolable.h"
 #include "framework/PopupManager.h"
 #include "framework/TutorialManager.h"
 #include "profile/ItemFX.h"
@@ -29,6 +30,7 @@ void BaseScene::OnDisable() {
     // Handlers go first, so nothing of the ending scene hears the teardown that follows.
     GameEvent::ClearDelegates();
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     if (auto* popups = PopupManager::Instance())
         popups->DisableAllPopup();
 }

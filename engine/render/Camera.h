@@ -28,12 +28,9 @@ public:
     // Bit per object layer; only those layers are drawn by this camera.
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int m) { cullingMask_ = m; }
-    // Cameras draw in increasing depth.
+    // Cameras draw in increasing depth; the first clears the frame to its background colour.
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
-    // Whether the camera clears to its background colour before drawing.
-    bool clearsToColor() const { return clearsToColor_; }
-    void SetClearsToColor(bool v) { clearsToColor_ = v; }
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -60,7 +57,6 @@ private:
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.f};
     int cullingMask_ = ~0;
     float depth_ = 0.f;
-    bool clearsToColor_ = true;
 };
 
 } // namespace engine

@@ -20,6 +20,16 @@ struct FontState {
     bool tried = false;
     bool usable = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts;
+    void Close() {
+        for (auto& [key, f] : fonts)
+            TTF_CloseFont(f);
+        fonts.clear();
+        if (tried && usable)
+            TTF_Quit();
+        tried = usable = false;
+    }
+    // Fonts are closed when the program ends.
+    ~FontState() { Close(); }
 };
 
 FontState& State() {
@@ -93,13 +103,6 @@ float Font::Ascent(int pixelSize, bool bold) {
     if (TTF_Font* f = Get(pixelSize, bold))
         return static_cast<float>(TTF_FontAscent(f));
     return static_cast<float>(Mathf::Clamp(pixelSize, kMinSize, kMaxSize)) * 0.93f;
-}
-
-void Font::Shutdown() {
-    auto& s = State();
-    for (auto& [key, f] : s.fonts)
-        TTF_CloseFont(f);
-    s = FontState{};
 }
 
 } // namespace engine

@@ -19,7 +19,6 @@ public:
     // Width and line height of one line of text.
     static Vector2 Measure(std::string_view utf8, int pixelSize, bool bold);
     static float Ascent(int pixelSize, bool bold);
-    static void Shutdown();
 };
 
 } // namespace engine

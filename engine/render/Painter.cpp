@@ -165,6 +165,16 @@ void Painter::FillPolygon(const std::vector<Vector2>& screen, Color color) {
     FillUnitPolygon(screen, identity, color);
 }
 
+void Painter::FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color color) {
+    Vector2 d = (b - a).normalized();
+    if (d.sqrMagnitude() == 0.f)
+        return;
+    Vector2 n{-d.y, d.x};
+    FillPolygon(
+        {a - n * (widthA / 2.f), b - n * (widthB / 2.f), b + n * (widthB / 2.f), a + n * (widthA / 2.f)},
+        color);
+}
+
 void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vector2 uvOffset, bool gray,
                          const std::vector<Vector2>* unitClip) {
     if (!sprite) {
@@ -205,7 +215,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
     if (sprite->label.empty() || unitClip)
         return;
     float w = Vector2::Distance(quad[0], quad[3]), h = Vector2::Distance(quad[0], quad[1]);
-    float px = std::min(h * 0.3f, 28.f);
+    float px = std::min(h * 0.25f, 28.f);
     Vector2 measured = Font::Measure(sprite->label, static_cast<int>(px), false);
     if (measured.x > w * 0.9f && measured.x > 0.f)
         px *= w * 0.9f / measured.x;
@@ -213,10 +223,11 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
         return;
     int size = static_cast<int>(px);
     measured = Font::Measure(sprite->label, size, false);
-    Vector2 centre = (quad[0] + quad[2]) * 0.5f;
+    // The label sits low, so the middle of a placeholder always shows its colour.
+    Vector2 anchor = MapUnit(quad, {0.5f, 0.22f});
     Color ink = Luminance(fill) > 0.55f ? Color::black() : Color::white();
     ink.a = fill.a;
-    DrawText(sprite->label, size, false, {centre.x - measured.x / 2.f, centre.y + measured.y / 2.f}, 1.f,
+    DrawText(sprite->label, size, false, {anchor.x - measured.x / 2.f, anchor.y + measured.y / 2.f}, 1.f,
              ink);
 }
 

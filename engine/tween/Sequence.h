@@ -7,7 +7,8 @@
 namespace engine {
 
 // Tweens placed on one timeline. A tween put in a sequence is driven by it from then on (its own
-// delay and loops stay part of it); the sequence has the settings and callbacks of any tween.
+// delay and loops stay part of it); the sequence has the settings and callbacks of any tween, but
+// its own timeline runs linearly (the children keep their eases).
 class Sequence : public Tween {
 public:
     Sequence() = default;

@@ -32,6 +32,17 @@ Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter
         std::make_shared<detail::Tweener<Color>>(std::move(getter), std::move(setter), end, duration));
 }
 
+Tween Tween::Float(float from, float to, float duration, std::function<void(float)> onValue) {
+    auto value = std::make_shared<float>(from);
+    return To([value] { return *value; },
+              [value, onValue = std::move(onValue)](float v) {
+                  *value = v;
+                  if (onValue)
+                      onValue(v);
+              },
+              to, duration);
+}
+
 int Tween::KillTarget(const Object& target, bool complete) {
     return detail::TweenRunner::KillTarget(target, complete);
 }

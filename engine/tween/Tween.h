@@ -38,6 +38,9 @@ public:
     static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
                     float duration);
 
+    // A value of its own from `from` to `to`, handed to `onValue` every update.
+    static Tween Float(float from, float to, float duration, std::function<void(float)> onValue);
+
     // Transform tweens.
     static Tween Move(Transform& t, Vector3 end, float duration);
     static Tween MoveX(Transform& t, float end, float duration);

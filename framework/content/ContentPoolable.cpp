@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
+#include "engine/pool/ObjectPool.h"
 
 #include <string>
 
@@ -38,6 +39,8 @@ void ContentPoolable::Initialize() {
 }
 
 engine::GameObject* ContentPoolable::Spawn(engine::GameObject& original) {
+    if (original.GetComponent<ILiveContentPoolable>())
+        return &engine::ObjectPool::Spawn(original);
     return &engine::Instantiate(original);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/content/ILiveContentPoolable.h"
 
 #include "engine/core/Templates.h"
+#include "engine/pool/ObjectPool.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void ILiveContentPoolable::Kill() {
     if (killed)
         return;
     KillBookkeeping();
-    engine::Destroy(&gameObject());
+    engine::ObjectPool::Despawn(gameObject());
 }
 
 void ILiveContentPoolable::DestroyObj() {

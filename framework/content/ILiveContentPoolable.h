@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/pool/IPoolable.h"
 
 #include <array>
 #include <functional>
@@ -14,7 +15,7 @@
 // A live copy that lives in an object pool: spawned by the registry, killed back into its pool.
 // It can kill itself after a live time, joins query buckets while alive, and raises one-shot
 // spawn and despawn events. Subclasses that override OnEnable call this class's OnEnable.
-class ILiveContentPoolable : public Talven::GameCore::ILiveContent {
+class ILiveContentPoolable : public Talven::GameCore::ILiveContent, public engine::IPoolable {
 public:
     using Bucket = std::vector<engine::Ref<ILiveContentPoolable>>;
 
@@ -37,8 +38,8 @@ public:
     void Kill() override;
     void Initialize() override;
     // The pool's notifications.
-    virtual void OnSpawn();
-    virtual void OnDespawn() {}
+    void OnSpawn() override;
+    void OnDespawn() override {}
     // The automatic kill after the live time.
     virtual void OnAutoDestroy() { Kill(); }
 

@@ -43,6 +43,10 @@ void Utils::Reset(engine::Transform& transform) {
     transform.SetLocalScale(engine::Vector3::one());
 }
 
+engine::RectTransform* Utils::rect(engine::Transform* transform) {
+    return dynamic_cast<engine::RectTransform*>(transform);
+}
+
 bool Utils::DistanceIsMoreThen(engine::Vector2 v, float max) {
     return std::fabs(v.x) > max || std::fabs(v.y) > max || v.x * v.x + v.y * v.y > max * max;
 }

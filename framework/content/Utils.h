@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
 
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     }
 
     static void Reset(engine::Transform& transform);
+    // The transform as a UI rectangle, or null when it is a plain transform.
+    static engine::RectTransform* rect(engine::Transform* transform);
 
     static bool DistanceIsMoreThen(engine::Vector2 v, float max);
     static bool DistanceIsLessThen(engine::Vector2 v, float max);

@@ -1,5 +1,7 @@
 #include "framework/utils/MySortingLayer.h"
 
+#include <string>
+
 std::optional<std::string_view> MySortingLayer::Get(SortingLayerID id) {
     switch (id) {
     case SortingLayerID::Slot:
@@ -13,4 +15,10 @@ std::optional<std::string_view> MySortingLayer::Get(SortingLayerID id) {
     default:
         return std::nullopt;
     }
+}
+
+void MySortingLayer::SetSortingLayer(engine::Renderer& renderer, SortingLayerID id, int order) {
+    if (auto name = Get(id))
+        renderer.SetSortingLayerName(std::string(*name));
+    renderer.SetSortingOrder(order);
 }

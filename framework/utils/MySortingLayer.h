@@ -2,6 +2,8 @@
 
 #include "framework/utils/SortingLayerID.h"
 
+#include "engine/render/Renderer.h"
+
 #include <optional>
 #include <string_view>
 
@@ -16,4 +18,6 @@ public:
 
     // BackGround and Defaut have no sorting layer of their own: nothing.
     static std::optional<std::string_view> Get(SortingLayerID id);
+    // The renderer's sorting layer by name and its order; an id without a name keeps the layer.
+    static void SetSortingLayer(engine::Renderer& renderer, SortingLayerID id, int order);
 };

@@ -79,11 +79,18 @@ std::string Ogg(uint32_t rate, uint64_t samples) {
 class Audio : public ::testing::Test {
 protected:
     void SetUp() override {
+        AudioSystem::Reset();
+        AudioClip::ClearCache();
+        savedRoot = Resources::dataRoot();
         Resources::SetDataRoot(dir.path());
         std::filesystem::create_directories(dir.path() / "Audio" / "Sfx");
         Write("Audio/Sfx/Shoot.wav", Wav(1.f));
         Write("Audio/Home.ogg", Ogg(44100, 44100 * 5 / 2));
         Write("Audio/Broken.wav", "RIFF....WAVEjunk");
+    }
+    void TearDown() override {
+        Resources::SetDataRoot(savedRoot);
+        AudioClip::ClearCache();
     }
     void Write(const std::string& rel, const std::string& bytes) {
         std::ofstream(dir.path() / rel, std::ios::binary) << bytes;
@@ -101,6 +108,7 @@ protected:
     }
 
     railfort::testing::TempDataDir dir;
+    std::filesystem::path savedRoot;
 };
 
 } // namespace

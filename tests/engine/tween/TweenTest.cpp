@@ -31,9 +31,18 @@ struct Value {
     }
 };
 
+// Tweens outlive a test in the same process: end them with it.
+class Tweening : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Tween::KillAll();
+        Time::timeScale = 1.f;
+    }
+};
+
 } // namespace
 
-TEST(Tween, StartsCountingTheFrameAfterItIsMadeAndEndsOnItsValue) {
+TEST_F(Tweening, StartsCountingTheFrameAfterItIsMadeAndEndsOnItsValue) {
     Value x;
     int completed = 0;
     x.To(10.f, 1.f).OnComplete([&] { ++completed; });
@@ -49,7 +58,16 @@ TEST(Tween, StartsCountingTheFrameAfterItIsMadeAndEndsOnItsValue) {
     EXPECT_EQ(completed, 1);
 }
 
-TEST(Tween, MadeDuringAFrameWaitsForTheNext) {
+TEST_F(Tweening, FloatHandsItsOwnValueToTheCallback) {
+    std::vector<float> seen;
+    Tween::Float(2.f, 4.f, 0.2f, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+    Frames(3);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NEAR(seen[0], 3.f, 1e-4f);
+    EXPECT_EQ(seen[1], 4.f);
+}
+
+TEST_F(Tweening, MadeDuringAFrameWaitsForTheNext) {
     Runtime::Step(kStep);
     Value x;
     x.To(1.f, 1.f);
@@ -59,7 +77,7 @@ TEST(Tween, MadeDuringAFrameWaitsForTheNext) {
     EXPECT_NEAR(x.v, 0.1f, 1e-4f);
 }
 
-TEST(Tween, LoopsRestartYoyoAndForEver) {
+TEST_F(Tweening, LoopsRestartYoyoAndForEver) {
     struct Case {
         const char* what;
         int loops;
@@ -87,7 +105,7 @@ TEST(Tween, LoopsRestartYoyoAndForEver) {
     }
 }
 
-TEST(Tween, CompleteFiresOncePerTweenNotPerLoop) {
+TEST_F(Tweening, CompleteFiresOncePerTweenNotPerLoop) {
     Value x;
     int completed = 0, updates = 0;
     x.To(1.f, 0.5f).SetLoops(3).OnComplete([&] { ++completed; }).OnUpdate([&] { ++updates; });
@@ -96,7 +114,7 @@ TEST(Tween, CompleteFiresOncePerTweenNotPerLoop) {
     EXPECT_EQ(updates, 15);
 }
 
-TEST(Tween, ScaledHoldsAtTimeScaleZeroWhileUnscaledRuns) {
+TEST_F(Tweening, ScaledHoldsAtTimeScaleZeroWhileUnscaledRuns) {
     Value scaled, unscaled;
     scaled.To(1.f, 1.f);
     unscaled.To(1.f, 1.f).SetUpdate(true);
@@ -111,7 +129,7 @@ TEST(Tween, ScaledHoldsAtTimeScaleZeroWhileUnscaledRuns) {
     EXPECT_NEAR(unscaled.v, 0.9f, 1e-4f);
 }
 
-TEST(Tween, DelayWaitsAndTakesTheStartValueWhenItEnds) {
+TEST_F(Tweening, DelayWaitsAndTakesTheStartValueWhenItEnds) {
     Value x;
     x.To(10.f, 1.f).SetDelay(0.5f);
     Frames(3);
@@ -125,7 +143,7 @@ TEST(Tween, DelayWaitsAndTakesTheStartValueWhenItEnds) {
     EXPECT_EQ(x.v, 10.f);
 }
 
-TEST(Tween, KillByTargetStopsOnlyThatTargetsTweens) {
+TEST_F(Tweening, KillByTargetStopsOnlyThatTargetsTweens) {
     auto* a = GameObject::Create("a");
     auto* b = GameObject::Create("b");
     int aCompleted = 0;
@@ -152,7 +170,7 @@ TEST(Tween, KillByTargetStopsOnlyThatTargetsTweens) {
     EXPECT_EQ(aCompleted, 1);
 }
 
-TEST(Tween, BoundTweenNeverTouchesADestroyedOrDespawnedObject) {
+TEST_F(Tweening, BoundTweenNeverTouchesADestroyedOrDespawnedObject) {
     auto* gone = GameObject::Create("gone");
     auto* pooled = GameObject::Create("pooled");
     auto* child = GameObject::Create("child", &pooled->transform());
@@ -175,7 +193,7 @@ TEST(Tween, BoundTweenNeverTouchesADestroyedOrDespawnedObject) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
-TEST(Tween, JumpArcsAndLandsExactlyOnItsEnd) {
+TEST_F(Tweening, JumpArcsAndLandsExactlyOnItsEnd) {
     auto* go = GameObject::Create("jumper");
     go->transform().SetPosition({0.1f, 0.3f, 0.f});
     const Vector3 end{3.3f, 1.7f, 0.7f};
@@ -194,7 +212,7 @@ TEST(Tween, JumpArcsAndLandsExactlyOnItsEnd) {
     EXPECT_EQ(p.z, end.z);
 }
 
-TEST(Tween, LocalJumpWithEasingStillEndsOnItsValue) {
+TEST_F(Tweening, LocalJumpWithEasingStillEndsOnItsValue) {
     auto* parent = GameObject::Create("car");
     parent->transform().SetPosition({7.f, 1.f, 0.f});
     auto* shot = GameObject::Create("shot", &parent->transform());
@@ -205,7 +223,7 @@ TEST(Tween, LocalJumpWithEasingStillEndsOnItsValue) {
     EXPECT_EQ(shot->transform().localPosition().y, 0.f);
 }
 
-TEST(Tween, RotateModes) {
+TEST_F(Tweening, RotateModes) {
     struct Case {
         const char* what;
         float fromZ;
@@ -232,7 +250,7 @@ TEST(Tween, RotateModes) {
     }
 }
 
-TEST(Tween, BeyondThreeSixtyPassesEveryQuarter) {
+TEST_F(Tweening, BeyondThreeSixtyPassesEveryQuarter) {
     auto* halo = GameObject::Create("halo");
     std::vector<float> seen;
     Tween::LocalRotate(halo->transform(), {0.f, 0.f, 360.f}, 2.f, RotateMode::FastBeyond360)
@@ -245,7 +263,7 @@ TEST(Tween, BeyondThreeSixtyPassesEveryQuarter) {
     EXPECT_NEAR(seen[14], 270.f, 0.05f);
 }
 
-TEST(Tween, CallbacksMayKillTweensDuringTheUpdate) {
+TEST_F(Tweening, CallbacksMayKillTweensDuringTheUpdate) {
     Value a, b, c;
     Tween tb = b.To(1.f, 1.f);
     Tween ta = a.To(1.f, 0.2f).OnComplete([&] {
@@ -263,7 +281,7 @@ TEST(Tween, CallbacksMayKillTweensDuringTheUpdate) {
     EXPECT_EQ(c.v, 5.f);
 }
 
-TEST(Sequence, PlacesAppendJoinInsertIntervalsAndCallbacks) {
+TEST_F(Tweening, SequencePlacesAppendJoinInsertIntervalsAndCallbacks) {
     Value a, b, c;
     std::vector<std::string> log;
     Sequence s = Sequence::Create();
@@ -295,7 +313,7 @@ TEST(Sequence, PlacesAppendJoinInsertIntervalsAndCallbacks) {
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
-TEST(Sequence, RestartLoopsReplayChildrenAndCallbacks) {
+TEST_F(Tweening, SequenceRestartLoopsReplayChildrenAndCallbacks) {
     Value a;
     int calls = 0;
     Sequence s = Sequence::Create();
@@ -310,7 +328,7 @@ TEST(Sequence, RestartLoopsReplayChildrenAndCallbacks) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST(Sequence, KilledWithItsTargetAndCompleteJumpsToTheEnd) {
+TEST_F(Tweening, SequenceKilledWithItsTargetAndCompleteJumpsToTheEnd) {
     auto* go = GameObject::Create("popup");
     Value a;
     int calls = 0;

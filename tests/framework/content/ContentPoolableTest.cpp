@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/pool/ObjectPool.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +178,52 @@ TEST(ContentPoolable, TimedKillIsCancelledByDeactivation) {
     kept->gameObject().SetActive(true);
     Step(30);
     EXPECT_EQ(gLog, std::vector<std::string>{"kill killed"});
+}
+
+TEST(ContentPoolable, KilledCopiesGoBackToThePoolAndAreReused) {
+    MakeRegistry();
+    Item* first = ContentPoolable::Emit(ItemID::bullet_1);
+    engine::GameObject* object = &first->gameObject();
+    first->Kill();
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_EQ(engine::ObjectPool::StoredCount(engine::Templates::Get("PoolTest.First")), 1);
+    first->Kill();
+    engine::Runtime::Step(1.0 / 60);
+    Item* again = ContentPoolable::Emit(ItemID::bullet_1);
+    EXPECT_EQ(&again->gameObject(), object);
+    EXPECT_TRUE(object->activeInHierarchy());
+    EXPECT_EQ(object->name(), "PoolTest.First");
+    EXPECT_EQ(ILiveContent::all.size(), 1u);
+}
+
+TEST(ContentPoolable, TimedCopyIsBackInItsPoolAfterItsLiveTimeAndCodeListenersHearOneSpawn) {
+    MakeRegistry();
+    int spawnsHeard = 0;
+    Item* copy = ContentPoolable::Emit(ItemID::bullet_2);
+    copy->OnSpawnEvent.AddListener([&] { ++spawnsHeard; });
+    Step(125);
+    EXPECT_FALSE(copy->gameObject().activeSelf());
+    EXPECT_EQ(engine::ObjectPool::StoredCount(engine::Templates::Get("PoolTest.Timed")), 1);
+    for (int life = 0; life < 2; ++life) {
+        EXPECT_EQ(ContentPoolable::Emit(ItemID::bullet_2), copy);
+        Step(125);
+        EXPECT_FALSE(copy->gameObject().activeSelf());
+    }
+    EXPECT_EQ(spawnsHeard, 1);
+    EXPECT_TRUE(ILiveContent::all.empty());
+}
+
+TEST(ContentPoolable, PlainTemplatesAreClonedAndDestroyObjBypassesThePool) {
+    MakeRegistry();
+    engine::GameObject* clone = ContentPoolable::GetItem("PoolTest.Plain");
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FALSE(engine::ObjectPool::IsSpawned(*clone));
+
+    Item* pooled = ContentPoolable::Emit(ItemID::bullet_1);
+    engine::Ref<engine::GameObject> go(&pooled->gameObject());
+    pooled->DestroyObj();
+    EXPECT_TRUE(ILiveContent::all.empty());
+    Step();
+    EXPECT_FALSE(go);
+    EXPECT_EQ(engine::ObjectPool::StoredCount(engine::Templates::Get("PoolTest.First")), 0);
 }

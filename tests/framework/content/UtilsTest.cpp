@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ TEST(ContentUtils, ResetClearsTheLocalValues) {
     t.SetLocalScale({2.f, 2.f, 2.f});
     t.SetLocalEulerAngles({0.f, 0.f, 45.f});
     Utils::Reset(t);
+    EXPECT_EQ(Utils::rect(&t), nullptr);
+    auto* ui = engine::GameObject::Create("ui")->AddComponent<engine::RectTransform>();
+    EXPECT_EQ(Utils::rect(ui), ui);
     EXPECT_EQ(t.localPosition().x, 0.f);
     EXPECT_EQ(t.localScale().y, 1.f);
     EXPECT_NEAR(t.localEulerAngles().z, 0.f, 1e-4f);

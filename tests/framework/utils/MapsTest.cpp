@@ -3,6 +3,9 @@
 #include "framework/utils/MyTag.h"
 #include "framework/utils/WaitForSecondsCache.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include <gtest/gtest.h>
 
 TEST(NameMaps, GiveTheNamesOfTheirIds) {
@@ -14,6 +17,17 @@ TEST(NameMaps, GiveTheNamesOfTheirIds) {
     EXPECT_EQ(MySortingLayer::Get(SortingLayerID::Foreground), "Foreground");
     EXPECT_EQ(MySortingLayer::Get(SortingLayerID::BackGround), std::nullopt);
     EXPECT_EQ(MySortingLayer::Get(SortingLayerID::Defaut), std::nullopt);
+}
+
+TEST(NameMaps, SetSortingLayerKeepsTheLayerOfAnIdWithoutAName) {
+    auto* renderer = engine::GameObject::Create("r")->AddComponent<engine::SpriteRenderer>();
+    MySortingLayer::SetSortingLayer(*renderer, SortingLayerID::Character,
+                                    MySortingLayer::CharacterAttackOrder);
+    EXPECT_EQ(renderer->sortingLayerName(), "Character");
+    EXPECT_EQ(renderer->sortingOrder(), 20);
+    MySortingLayer::SetSortingLayer(*renderer, SortingLayerID::BackGround, 3);
+    EXPECT_EQ(renderer->sortingLayerName(), "Character");
+    EXPECT_EQ(renderer->sortingOrder(), 3);
 }
 
 TEST(WaitForSecondsCache, SharesOneWaitPerLength) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Reuses copies of templates. Spawn activates a stored copy (or builds one through the template's
+// factory) and notifies it; Despawn notifies and deactivates a copy the pool spawned and keeps it
+// for the next Spawn of the same template. Stored copies live at their scene's root and go with
+// their scene. Not to be called from inside a factory.
+class ObjectPool final {
+public:
+    // The copy stands at the template's position, rotation and scale, with no parent.
+    static GameObject& Spawn(const GameObject& original);
+    // A copy the pool spawned goes back to the pool; a copy already stored stays as it is; any
+    // other object is destroyed.
+    static void Despawn(GameObject& go);
+    static bool IsSpawned(const GameObject& go);
+    // Copies of that template waiting for reuse.
+    static int StoredCount(const GameObject& original);
+    static void Reset();
+};
+
+} // namespace engine

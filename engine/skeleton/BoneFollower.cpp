@@ -1,0 +1,24 @@
+#include "engine/skeleton/BoneFollower.h"
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+void BoneFollower::SetTarget(SkeletonComponent& skeleton, std::string_view boneName) {
+    skeleton_.Reset(&skeleton);
+    boneName_ = std::string(boneName);
+    Follow();
+}
+
+void BoneFollower::Follow() {
+    SkeletonComponent* s = skeleton_.get();
+    if (!s)
+        return;
+    auto p = s->BoneWorldPosition(boneName_);
+    if (!p)
+        return;
+    Vector3 here = transform().position();
+    transform().SetPosition({p->x, p->y, here.z});
+}
+
+} // namespace engine

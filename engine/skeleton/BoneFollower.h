@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/skeleton/SkeletonComponent.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Keeps its object on a bone of a figure, x and y only (not z, the bone's rotation, the figure's
+// flip or its scale), after the figures have moved each frame. Does nothing once the figure is
+// gone or the bone is unknown.
+class BoneFollower final : public Behaviour {
+public:
+    void SetTarget(SkeletonComponent& skeleton, std::string_view boneName);
+    SkeletonComponent* skeleton() const { return skeleton_.get(); }
+    const std::string& boneName() const { return boneName_; }
+
+    // Moves the object onto the bone now.
+    void Follow();
+    void LateUpdate() override { Follow(); }
+    std::string DumpInfo() const override { return "follows " + boneName_; }
+
+private:
+    Ref<SkeletonComponent> skeleton_;
+    std::string boneName_;
+};
+
+} // namespace engine

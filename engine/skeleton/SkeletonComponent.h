@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// What the world figure and its UI variant share: skeleton data, the posed skeleton and its
+// animation state, advanced once a frame in Update on scaled time (or unscaled) times timeScale.
+// Animation events reach their listeners during that update, after the new pose is applied.
+class SkeletonComponent : public Behaviour {
+public:
+    ~SkeletonComponent() override;
+
+    // Builds the skeleton and the animation state from the data (dropping any previous ones), in
+    // its set-up pose, wearing initialSkinName when set, playing startingAnimation when set.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    // The same by name (data/Skeleton/<name>.json); false, with an error line, when it cannot load.
+    bool SetSkeletonData(std::string_view name);
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    // Rebuilds from the current data; with overwrite false, does nothing once built.
+    void Initialize(bool overwrite);
+    bool valid() const { return skeleton_ != nullptr; }
+
+    // Valid once data is set; throws otherwise.
+    Skeleton& skeleton() const;
+    AnimationState& animationState() const;
+
+    float timeScale = 1.f;
+    bool unscaledTime = false;
+    std::string initialSkinName;
+    std::string startingAnimation;
+    bool startingLoop = false;
+
+    // A bone's position in world space (x and y from the skeleton, z of this object).
+    std::optional<Vector3> BoneWorldPosition(std::string_view bone) const;
+
+    void Update() override;
+    std::string DumpInfo() const override;
+
+private:
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    bool inUpdate_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/skeleton/Skin.h"
+
+namespace engine {
+
+void Skin::SetAttachment(int slot, std::string attachmentName, Attachment attachment) {
+    attachments_[{slot, std::move(attachmentName)}] = std::move(attachment);
+}
+
+const Attachment* Skin::GetAttachment(int slot, std::string_view attachmentName) const {
+    auto it = attachments_.find(std::pair<int, std::string>{slot, std::string(attachmentName)});
+    return it == attachments_.end() ? nullptr : &it->second;
+}
+
+void Skin::AddSkin(const Skin& other) {
+    for (const auto& [key, value] : other.attachments_)
+        attachments_[key] = value;
+}
+
+std::vector<std::pair<int, std::string>> Skin::Entries() const {
+    std::vector<std::pair<int, std::string>> out;
+    out.reserve(attachments_.size());
+    for (const auto& [key, _] : attachments_)
+        out.push_back(key);
+    return out;
+}
+
+} // namespace engine

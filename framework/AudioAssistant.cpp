@@ -1,7 +1,0 @@
-#include "framework/AudioAssistant.h"
-
-AudioAssistant::AudioAssistant() {
-    main = this;
-}
-
-void AudioAssistant::Init() {}

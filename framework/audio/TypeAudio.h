@@ -1,0 +1,3 @@
+#pragma once
+
+enum class TypeAudio { Music = 0, Sound = 1 };

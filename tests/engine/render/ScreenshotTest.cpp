@@ -1,0 +1,154 @@
+#include "engine/backend/SoftwareTarget.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "support/TempDataDir.h"
+
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+// An orthographic size of 5 shows 10 units over 240 pixels.
+constexpr float kPixelsPerUnit = 24.f;
+
+void ExpectColor(Color actual, Color expected, const char* what) {
+    EXPECT_NEAR(actual.r, expected.r, 0.02f) << what;
+    EXPECT_NEAR(actual.g, expected.g, 0.02f) << what;
+    EXPECT_NEAR(actual.b, expected.b, 0.02f) << what;
+}
+
+Vector2 ScreenOf(Vector2 world) {
+    return {kWidth / 2.f + world.x * kPixelsPerUnit, kHeight / 2.f + world.y * kPixelsPerUnit};
+}
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::width = kWidth;
+        Screen::height = kHeight;
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->setTag("MainCamera");
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    }
+
+    SpriteRenderer* Sprite(const char* name, const engine::Sprite* sprite, Vector2 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({at.x, at.y, 0});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(sprite);
+        return r;
+    }
+
+    Color At(SoftwareTarget& target, Vector2 screen) {
+        return target.PixelAt(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+};
+
+TEST_F(Screenshot, SpriteCentreHasTheSpriteColourInThePng) {
+    const engine::Sprite* marker = SpriteLibrary::Get("Test/Marker");
+    ASSERT_NE(marker, nullptr);
+    Sprite("marker", marker, {2, 1});
+    Runtime::Step(1.0 / 60);
+
+    SoftwareTarget target(kWidth, kHeight);
+    ASSERT_TRUE(target.ok());
+    target.RenderFrame();
+    ExpectColor(At(target, ScreenOf({2, 1})), marker->color, "sprite centre");
+    ExpectColor(At(target, ScreenOf({-3, -3})), Color::black(), "background");
+
+    railfort::testing::TempDataDir dir;
+    std::string file = (dir.path() / "shot.png").string();
+    ASSERT_TRUE(target.SavePng(file));
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ABGR8888, 0);
+    Vector2 c = ScreenOf({2, 1});
+    int x = static_cast<int>(c.x), y = kHeight - 1 - static_cast<int>(c.y);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    ExpectColor({p[0] / 255.f, p[1] / 255.f, p[2] / 255.f}, marker->color, "pixel read back from the file");
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(Screenshot, DrawOrderFollowsLayerThenOrderThenCreation) {
+    auto solid = [](const char* name, Color c) {
+        engine::Sprite s;
+        s.name = name;
+        s.color = c;
+        return SpriteLibrary::Add(s);
+    };
+    const auto* red = solid("t/red", Color::red());
+    const auto* green = solid("t/green", Color::green());
+    const auto* blue = solid("t/blue", Color::blue());
+
+    // Left: a later-created sprite on a lower layer stays under.
+    Sprite("front", red, {-3, 0})->SetSortingLayerName("Foreground");
+    Sprite("back", green, {-3, 0});
+    // Middle: a higher order wins whatever the creation order.
+    Sprite("high", red, {0, 0})->SetSortingOrder(5);
+    Sprite("low", blue, {0, 0})->SetSortingOrder(1);
+    // Right: equal layer and order: the later one is on top.
+    Sprite("first", red, {3, 0});
+    Sprite("second", blue, {3, 0});
+    // A screen-space canvas covers the world at the bottom.
+    Sprite("under-ui", red, {0, -3})->SetSortingLayerName("UI");
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* img = GameObject::Create("img", &canvas->transform());
+    auto* rt = img->AddComponent<RectTransform>();
+    rt->SetSizeDelta({40, 40});
+    img->AddComponent<Image>()->SetColor(Color::green());
+    Runtime::Step(1.0 / 60);
+    Canvas::ForceUpdateCanvases();
+    rt->SetPosition({ScreenOf({0, -3}).x, ScreenOf({0, -3}).y, 0});
+
+    SoftwareTarget target(kWidth, kHeight);
+    target.RenderFrame();
+    ExpectColor(At(target, ScreenOf({-3, 0})), Color::red(), "layer");
+    ExpectColor(At(target, ScreenOf({0, 0})), Color::red(), "order");
+    ExpectColor(At(target, ScreenOf({3, 0})), Color::blue(), "creation");
+    ExpectColor(At(target, ScreenOf({0, -3})), Color::green(), "UI over the world");
+}
+
+TEST_F(Screenshot, FilledImageCoversOnlyItsFill) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* bar = GameObject::Create("bar", &canvas->transform());
+    bar->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
+    auto* image = bar->AddComponent<Image>();
+    image->SetColor(Color::red());
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(Image::FillMethod::Horizontal);
+    image->SetFillAmount(0.25f);
+    Runtime::Step(1.0 / 60);
+
+    SoftwareTarget target(kWidth, kHeight);
+    target.RenderFrame();
+    // The bar spans x 60..260 on screen; a quarter fill reaches x 110.
+    ExpectColor(target.PixelAt(70, 120), Color::red(), "inside the fill");
+    ExpectColor(target.PixelAt(150, 120), Color::black(), "beyond the fill");
+
+    image->SetFillMethod(Image::FillMethod::Radial360);
+    image->SetFillOrigin(2);
+    image->SetFillAmount(0.5f);
+    target.RenderFrame();
+    // From the top, clockwise: the right half.
+    ExpectColor(target.PixelAt(200, 120), Color::red(), "right half");
+    ExpectColor(target.PixelAt(120, 120), Color::black(), "left half");
+}
+
+} // namespace
