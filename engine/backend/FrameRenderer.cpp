@@ -68,9 +68,11 @@ void FrameRenderer::Render(Painter& painter) {
     std::vector<Canvas*> screen, world;
     for (Canvas* c : Canvas::RootCanvases())
         (c->isScreenSpace() ? screen : world).push_back(c);
-    // Only the first camera clears: later ones (a UI camera) draw over it.
-    for (Camera* camera : cameras)
-        DrawWorld(painter, *camera, world);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (i > 0 && cameras[i]->clearsToColor())
+            painter.Clear(cameras[i]->backgroundColor());
+        DrawWorld(painter, *cameras[i], world);
+    }
     for (Canvas* c : screen)
         DrawCanvas(painter, *c);
 }

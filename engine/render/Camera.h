@@ -31,6 +31,9 @@ public:
     // Cameras draw in increasing depth; the first clears the frame to its background colour.
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
+    // Whether a later camera clears what the earlier ones drew (a UI camera does not).
+    bool clearsToColor() const { return clearsToColor_; }
+    void SetClearsToColor(bool v) { clearsToColor_ = v; }
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -57,6 +60,7 @@ private:
     Color backgroundColor_{0.19f, 0.3f, 0.47f, 1.f};
     int cullingMask_ = ~0;
     float depth_ = 0.f;
+    bool clearsToColor_ = true;
 };
 
 } // namespace engine
