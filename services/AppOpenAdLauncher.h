@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/sdk/AppStateNotifier.h"
+#include "engine/sdk/Consent.h"
 #include "framework/Singleton.h"
+
+#include <optional>
 
 // Asks for the player's consent before any ad is requested, then starts the app-open ads when
 // that consent allows ad requests.
