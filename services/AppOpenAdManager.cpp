@@ -43,7 +43,8 @@ void AppOpenAdManager::LoadAOA() {
 void AppOpenAdManager::OnLoaded(const std::string& unit, std::shared_ptr<AppOpenAd> loaded,
                                 const std::optional<AdError>& error) {
     if (error || !loaded) {
-        Debug::Log("Failed to load AOA id: " + unit + ". Reason: " + (error ? error->message : std::string()));
+        Debug::Log("Failed to load AOA id: " + unit +
+                   ". Reason: " + (error ? error->message : std::string()));
         isRequesting = false;
         if (numReload >= 1)
             LoadAOA();

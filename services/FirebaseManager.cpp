@@ -108,7 +108,8 @@ void FirebaseManager::spend_virtual_currency(ItemID item, int amount, std::strin
     LogCurrency(EventName::spend_virtual_currency, item, amount, placement);
 }
 
-void FirebaseManager::LogCurrency(std::string_view event, ItemID item, int amount, std::string_view placement) {
+void FirebaseManager::LogCurrency(std::string_view event, ItemID item, int amount,
+                                  std::string_view placement) {
     Banner(event);
     Debug::Log("item_id: " + ToString(item) + ", value: " + std::to_string(amount) +
                ", placement: " + std::string(placement));
@@ -146,7 +147,8 @@ void FirebaseManager::level_start(int level) {
 void FirebaseManager::level_win(int level, int time) {
     Banner(EventName::level_win);
     Debug::Log("level: " + std::to_string(level) + ", time: " + std::to_string(time));
-    LogEvent(EventName::level_win, {{EventParameter::level, int64_t{level}}, {EventParameter::time, int64_t{time}}});
+    LogEvent(EventName::level_win,
+             {{EventParameter::level, int64_t{level}}, {EventParameter::time, int64_t{time}}});
     LogEventAppflyer(EventName::level_win);
 }
 

@@ -43,9 +43,8 @@ void HomeBanner::ListenToBannerEvent() {
     if (!bannerView)
         return;
     engine::sdk::BannerView& view = *bannerView;
-    view.loaded.AddListener([&view] {
-        Debug::Log("Banner view loaded an ad with response : " + view.GetResponseInfo());
-    });
+    view.loaded.AddListener(
+        [&view] { Debug::Log("Banner view loaded an ad with response : " + view.GetResponseInfo()); });
     view.loadFailed.AddListener([](const AdError& error) {
         Debug::LogError("Banner view failed to load an ad with error : " + error.ToString());
     });
