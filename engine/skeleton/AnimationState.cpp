@@ -39,14 +39,14 @@ void Restore(Skeleton& skeleton, const std::vector<BonePose>& pose) {
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
-std::shared_ptr<TrackEntry> AnimationState::Make(int track, const Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::Make(int track, const SkeletalAnimation& animation, bool loop) {
     if (track >= static_cast<int>(tracks_.size()))
         tracks_.resize(static_cast<size_t>(track) + 1);
     return std::make_shared<TrackEntry>(data_, animation, track, loop);
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
-    const Animation* a = data_->FindAnimation(name);
+    const SkeletalAnimation* a = data_->FindAnimation(name);
     if (!a) {
         Debug::LogError("Skeleton " + data_->name + " has no animation " + std::string(name));
         return nullptr;
@@ -54,7 +54,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return SetAnimation(track, *a, loop);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const SkeletalAnimation& animation,
+                                                         bool loop) {
     if (track < 0)
         return nullptr;
     auto entry = Make(track, animation, loop);
@@ -70,7 +71,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const Animat
 
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, std::string_view name, bool loop,
                                                          float delay) {
-    const Animation* a = data_->FindAnimation(name);
+    const SkeletalAnimation* a = data_->FindAnimation(name);
     if (!a) {
         Debug::LogError("Skeleton " + data_->name + " has no animation " + std::string(name));
         return nullptr;
@@ -157,7 +158,7 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double fr
                              double frameStart, double scale) {
     if (to <= from || scale <= 0.0)
         return;
-    const Animation& a = entry->animation();
+    const SkeletalAnimation& a = entry->animation();
     const double d = a.duration;
     auto when = [&](double trackTime) {
         return frameStart + (trackTime - from) / scale;

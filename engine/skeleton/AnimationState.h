@@ -26,7 +26,7 @@ public:
     // Replaces what plays on the track (queued entries too). Null, with an error line, for a name
     // the data lacks.
     std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
-    std::shared_ptr<TrackEntry> SetAnimation(int track, const Animation& animation, bool loop);
+    std::shared_ptr<TrackEntry> SetAnimation(int track, const SkeletalAnimation& animation, bool loop);
     // Queues after the last entry of the track. delay <= 0: that many seconds before the previous
     // entry's end (its first loop when looping).
     std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop, float delay);
@@ -57,7 +57,7 @@ private:
         unsigned silenced;
     };
 
-    std::shared_ptr<TrackEntry> Make(int track, const Animation& animation, bool loop);
+    std::shared_ptr<TrackEntry> Make(int track, const SkeletalAnimation& animation, bool loop);
     // `interrupt`: the previous entry is cut short from outside its course (its notes are dropped).
     void SetCurrent(int track, std::shared_ptr<TrackEntry> entry, bool interrupt);
     void EndEntry(const std::shared_ptr<TrackEntry>& entry);

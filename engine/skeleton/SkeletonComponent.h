@@ -14,7 +14,7 @@ namespace engine {
 
 // What the world figure and its UI variant share: skeleton data, the posed skeleton and its
 // animation state, advanced once a frame in Update on scaled time (or unscaled) times timeScale.
-// Animation events reach their listeners during that update, after the new pose is applied.
+// SkeletalAnimation events reach their listeners during that update, after the new pose is applied.
 class SkeletonComponent : public Behaviour {
 public:
     ~SkeletonComponent() override;

@@ -40,14 +40,14 @@ const Skin* SkeletonData::defaultSkin() const {
     return nullptr;
 }
 
-const Animation* SkeletonData::FindAnimation(std::string_view animationName) const {
+const SkeletalAnimation* SkeletonData::FindAnimation(std::string_view animationName) const {
     for (const auto& a : animations)
         if (a.name == animationName)
             return &a;
     return nullptr;
 }
 
-float SkeletonData::GetMix(const Animation* from, const Animation* to) const {
+float SkeletonData::GetMix(const SkeletalAnimation* from, const SkeletalAnimation* to) const {
     if (!from || !to)
         return 0.f;
     auto it = mixes.find(std::pair<std::string, std::string>{from->name, to->name});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/Skin.h"
 
 #include <map>
@@ -39,7 +39,7 @@ public:
     std::vector<BoneData> bones;
     std::vector<SlotData> slots;
     std::vector<std::shared_ptr<const Skin>> skins; // in the data's order
-    std::vector<Animation> animations;
+    std::vector<SkeletalAnimation> animations;
     float defaultMix = 0.f;
     std::map<std::pair<std::string, std::string>, float, std::less<>> mixes;
 
@@ -49,9 +49,9 @@ public:
     int FindSlotIndex(std::string_view slotName) const;
     std::shared_ptr<const Skin> FindSkin(std::string_view skinName) const;
     const Skin* defaultSkin() const;
-    const Animation* FindAnimation(std::string_view animationName) const;
+    const SkeletalAnimation* FindAnimation(std::string_view animationName) const;
     // Blend time from one animation to the next: the pair's own, else the default.
-    float GetMix(const Animation* from, const Animation* to) const;
+    float GetMix(const SkeletalAnimation* from, const SkeletalAnimation* to) const;
 };
 
 } // namespace engine

@@ -173,9 +173,9 @@ float ReadKeys(const json& keys, int width, std::vector<float>& times, std::vect
     return times.back();
 }
 
-Animation ReadAnimation(const std::string& name, const json& a, const SkeletonData& d) {
+SkeletalAnimation ReadAnimation(const std::string& name, const json& a, const SkeletonData& d) {
     Check(a.is_object(), "animation " + name + " is not an object");
-    Animation anim;
+    SkeletalAnimation anim;
     anim.name = name;
     float last = 0.f;
     for (const auto& [boneName, props] : Object(a, "bones", kMaxBones).items()) {

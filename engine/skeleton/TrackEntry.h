@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <limits>
@@ -13,12 +13,13 @@ namespace engine {
 // pointer as long as they like; once the entry is replaced or cleared it simply stops changing.
 class TrackEntry final {
 public:
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const Animation& animation, int track, bool looping)
+    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletalAnimation& animation, int track,
+               bool looping)
         : loop(looping), data_(std::move(data)), animation_(&animation), track_(track) {}
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;
 
-    const Animation& animation() const { return *animation_; }
+    const SkeletalAnimation& animation() const { return *animation_; }
     int trackIndex() const { return track_; }
 
     bool loop;
@@ -46,7 +47,7 @@ public:
 private:
     friend class AnimationState;
     std::shared_ptr<const SkeletonData> data_; // keeps the animation alive
-    const Animation* animation_;
+    const SkeletalAnimation* animation_;
     int track_;
     double trackTime_ = 0.0; // double, so loop ends are crossed exactly once
     double mixTime_ = 0.0;

@@ -25,7 +25,7 @@ TEST(SkeletonData, TheTestFigureLoadsWithItsPartsInOrder) {
         skins.push_back(s->name());
     EXPECT_EQ(skins,
               (std::vector<std::string>{"default", "Char_red", "Char_blue", "Rif_long", "car_1/phase1"}));
-    const Animation* run = data->FindAnimation("run");
+    const SkeletalAnimation* run = data->FindAnimation("run");
     ASSERT_TRUE(run);
     EXPECT_FLOAT_EQ(run->duration, 0.6f);
     ASSERT_EQ(run->events.size(), 2u);

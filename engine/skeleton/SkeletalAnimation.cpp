@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletalAnimation.h"
 
 #include "engine/skeleton/Skeleton.h"
 
@@ -30,7 +30,7 @@ void Sample(const BoneTimeline& tl, float time, int width, float out[2]) {
 
 } // namespace
 
-void Animation::Apply(Skeleton& skeleton, float time) const {
+void SkeletalAnimation::Apply(Skeleton& skeleton, float time) const {
     auto& bonesOut = skeleton.bones();
     for (const auto& tl : bones) {
         if (tl.times.empty() || tl.bone < 0 || tl.bone >= static_cast<int>(bonesOut.size()))

@@ -33,7 +33,7 @@ struct AttachmentTimeline {
     std::vector<std::optional<std::string>> names;
 };
 
-class Animation final {
+class SkeletalAnimation final {
 public:
     std::string name;
     float duration = 0.f;
