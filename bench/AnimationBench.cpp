@@ -3,12 +3,15 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
 
+#include "bench/CleanScene.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // One frame of a crowded battle's figures: each plays a looping clip and hears its events.
 void BM_FrameOfSkeletonFigures(benchmark::State& state) {
+    CleanScene clean;
     const int figures = static_cast<int>(state.range(0));
     int heard = 0;
     for (int i = 0; i < figures; ++i) {
@@ -29,6 +32,7 @@ void BM_FrameOfSkeletonFigures(benchmark::State& state) {
 
 // One frame of many transform tweens running at once (coins, popups, bars).
 void BM_FrameOfTweens(benchmark::State& state) {
+    CleanScene clean;
     const int tweens = static_cast<int>(state.range(0));
     for (int i = 0; i < tweens; ++i) {
         auto* go = engine::GameObject::Create("coin");

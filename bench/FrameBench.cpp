@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include "bench/CleanScene.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,6 +27,7 @@ private:
 
 // One frame of 1,000 objects, each with an Update and a routine resumed every frame.
 void BM_FrameOfThousandObjects(benchmark::State& state) {
+    CleanScene clean;
     const int objects = static_cast<int>(state.range(0));
     for (int i = 0; i < objects; ++i)
         engine::GameObject::Create("busy")->AddComponent<Busy>();

@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include "bench/CleanScene.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,12 +58,8 @@ void BuildBattleFrame(int sprites) {
 }
 
 void BM_SoftwareFrame(benchmark::State& state) {
-    // The runner calls this several times; the scene is built once.
-    static bool built = false;
-    if (!built) {
-        BuildBattleFrame(300);
-        built = true;
-    }
+    CleanScene clean;
+    BuildBattleFrame(300);
     SoftwareTarget target(Screen::width, Screen::height);
     for (auto _ : state)
         target.RenderFrame();
