@@ -5,6 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -161,16 +163,13 @@ void PhysicsWorld::Sync(Slot& slot) {
 
 void PhysicsWorld::SortAlongX() {
     std::erase_if(order_, [](const Left& l) { return l.slot == kNoSlot; });
-    for (Left& l : order_)
-        l.x = slots_[l.slot].shape.aabb.lowerBound.x;
-    // Insertion sort: things move little between steps, so this is close to one pass.
-    for (size_t i = 1; i < order_.size(); ++i) {
-        Left item = order_[i];
-        size_t j = i;
-        for (; j > 0 && order_[j - 1].x > item.x; --j)
-            order_[j] = order_[j - 1];
-        order_[j] = item;
+    for (Left& l : order_) {
+        float x = slots_[l.slot].shape.aabb.lowerBound.x;
+        // A broken position must not break the sort's ordering.
+        l.x = std::isnan(x) ? std::numeric_limits<float>::infinity() : x;
     }
+    // Not an insertion sort: copies the pools send back and fire again jump far along x.
+    std::sort(order_.begin(), order_.end(), [](const Left& a, const Left& b) { return a.x < b.x; });
 }
 
 void PhysicsWorld::SplitIntoBands() {

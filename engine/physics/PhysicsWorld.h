@@ -146,8 +146,8 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    // Slots by the left edge of their shapes, kept nearly sorted from step to step; a removed
-    // collider leaves a hole until the next sort.
+    // Slots by the left edge of their shapes, sorted each step; a removed collider leaves a hole
+    // until the next sort.
     std::vector<Left> order_;
     // Horizontal bands of the world, each with the boxes that reach into it in x order, so a crowd
     // spread over heights is swept band by band rather than all at once.
