@@ -8,13 +8,13 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "framework/audio/AudioAssistant.h"
 #include "framework/DontDestroy.h"
 #include "framework/Loader.h"
+#include "framework/audio/AudioAssistant.h"
 #include "home/DailyRewardManager.h"
 #include "profile/ItemID.h"
-#include "profile/TimeSchedule.h"
 #include "profile/User.h"
+#include "profile/schedule/TimeSchedule.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
 
@@ -109,7 +109,7 @@ engine::SceneRegistration scene(
         AddManager<AudioAssistant>("AudioAssistant", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
-        AddManager<TimeSchedule>("TimeSchedule", managers->transform());
+        engine::Templates::Build("TimeSchedule", &managers->transform());
         AddManager<DailyRewardManager>("DailyRewardManager", managers->transform());
 
         engine::Templates::Build("Loader");
