@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
 #include "framework/content/ILiveContentPoolable.h"
-#include "framework/PopupManager.h"
-#include "framework/TutorialManager.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "profile/ItemFX.h"
 
 namespace Vardo::Core {

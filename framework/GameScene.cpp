@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/popup/PopupManager.h"
+#include "framework/tutorial/TutorialManager.h"
 
 GameScene* GameScene::main() {
     if (!_main)
@@ -44,6 +46,11 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
     scaler->SetReferenceResolution({1920.f, 1080.f});
     controller->UICanvas = scaler;
+
+    // The popup layer outlives the scene: a reload finds the one already running.
+    if (!PopupManager::Instance())
+        engine::Templates::Build("PopupManager");
+    engine::Templates::Build("TutorialManager");
 });
 
 } // namespace

@@ -1,5 +1,0 @@
-#include "framework/PopupManager.h"
-
-void PopupManager::OnSetupCamera(engine::Camera*) {}
-
-void PopupManager::DisableAllPopup() {}

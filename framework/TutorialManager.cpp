@@ -1,3 +1,0 @@
-#include "framework/TutorialManager.h"
-
-void TutorialManager::OnSetupCamera(engine::Camera*) {}
