@@ -17,6 +17,7 @@
 #include "profile/User.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
+#include "services/FirebaseManager.h"
 
 using Vardo::Core::BaseScene;
 
@@ -107,6 +108,7 @@ engine::SceneRegistration scene(
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
         AddManager<AudioAssistant>("AudioAssistant", managers->transform());
+        AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
         engine::Templates::Build("TimeSchedule", &managers->transform());

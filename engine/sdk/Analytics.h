@@ -14,14 +14,16 @@
 
 namespace engine::sdk {
 
-// One event parameter: a whole number or a text.
+// One event parameter: a whole number, a real number or a text.
 struct Parameter {
     Parameter(std::string name, int64_t value) : name(std::move(name)), value(value) {}
+    Parameter(std::string name, int value) : name(std::move(name)), value(int64_t{value}) {}
+    Parameter(std::string name, double value) : name(std::move(name)), value(value) {}
     Parameter(std::string name, std::string value) : name(std::move(name)), value(std::move(value)) {}
     Parameter(std::string name, const char* value) : name(std::move(name)), value(std::string(value)) {}
 
     std::string name;
-    std::variant<int64_t, std::string> value;
+    std::variant<int64_t, double, std::string> value;
 };
 
 // Something analytics received, as it is written to "analytics.jsonl".

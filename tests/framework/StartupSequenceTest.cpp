@@ -8,6 +8,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/Consent.h"
+#include "engine/sdk/Mediation.h"
+#include "engine/sdk/Services.h"
 #include "profile/ItemID.h"
 #include "profile/User.h"
 #include "services/AppOpenAdLauncher.h"
@@ -35,10 +38,7 @@ public:
                    std::filesystem::exists(Application::persistentDataPath() / User::UserDataPath);
         });
         Mark("start counted", [] { return User::Instance().SessionCount() == 0; });
-        Mark("consent requested and answered", [] {
-            auto* launcher = AppOpenAdLauncher::Instance();
-            return launcher && launcher->skipConsent;
-        });
+        Mark("ads manager started", [] { return !sdk::Mediation::appKey().empty(); });
         Mark("day counters set", [] { return User::Instance().Item(ItemID::day_of_year) != 0; });
         Mark("GameScene loaded", [] { return SceneManager::GetActiveScene()->name() == "GameScene"; });
     }
@@ -75,6 +75,13 @@ protected:
 } // namespace
 
 TEST_F(StartupSequence, RunsOneStepAFrame) {
+    // A consent the SDK already holds: ads may be requested at the first test.
+    sdk::Services::settings().consentAnswer = sdk::ConsentAnswer::NotRequired;
+    sdk::Services::settings().consentLatency = {0, 0.0};
+    sdk::ConsentInformation::Update({}, nullptr);
+    sdk::Services::Step();
+    ASSERT_TRUE(sdk::ConsentInformation::CanRequestAds());
+
     RunUntilGameScene();
     // Frame 1 runs the start handler; 6 s of 60 frames end in frame 4 + 360; one more frame, the
     // timers, the calendar, then the day counters and the request; the load lands a frame later.
@@ -82,7 +89,7 @@ TEST_F(StartupSequence, RunsOneStepAFrame) {
     const int64_t waitEnded = consent + 360;
     const std::map<std::string, int64_t> expected{
         {"bar shown, screen awake, profile read", 1}, {"start counted", 3},
-        {"consent requested and answered", consent},  {"day counters set", waitEnded + 3},
+        {"ads manager started", consent},             {"day counters set", waitEnded + 3},
         {"GameScene loaded", waitEnded + 4},
     };
     EXPECT_EQ(probe->firstFrame, expected);

@@ -2,10 +2,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "framework/DataPersistent.h"
 #include "framework/GameEvent.h"
 #include "profile/tables/CarLevelData.h"
 #include "profile/tables/HeroesLevelData.h"
+#include "services/FirebaseManager.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,8 @@ protected:
     void SetUp() override {
         engine::Application::SetPersistentDataPath(dir.path());
         engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 15, 30, 0));
+        // The profile reports its changes to the analytics manager of the running scene.
+        engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     }
 
     std::filesystem::path ProfilePath() const { return dir.path() / User::UserDataPath; }
