@@ -22,8 +22,6 @@ public:
     bool Screenshot(const std::string& file) override {
         if (!target_ || target_->width() != Screen::width || target_->height() != Screen::height)
             target_ = std::make_unique<SoftwareTarget>(Screen::width, Screen::height);
-        if (!target_->ok())
-            return false;
         target_->RenderFrame();
         return target_->SavePng(file);
     }

@@ -8,56 +8,20 @@
 
 namespace engine {
 
-SoftwareTarget::SoftwareTarget(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (surface_)
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        Debug::LogError(std::string("No software drawing target: ") + SDL_GetError());
-        return;
-    }
-    painter_ = std::make_unique<Painter>(renderer_, width, height);
-}
-
-SoftwareTarget::~SoftwareTarget() {
-    painter_.reset();
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
-    if (surface_)
-        SDL_FreeSurface(surface_);
-}
-
-int SoftwareTarget::width() const {
-    return surface_ ? surface_->w : 0;
-}
-
-int SoftwareTarget::height() const {
-    return surface_ ? surface_->h : 0;
-}
-
 void SoftwareTarget::RenderFrame() {
-    if (!painter_)
-        return;
-    FrameRenderer::Render(*painter_);
-    SDL_RenderPresent(renderer_);
-}
-
-Color SoftwareTarget::PixelAt(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h)
-        return Color::clear();
-    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + (surface_->h - 1 - y) * surface_->pitch;
-    const uint8_t* p = row + x * 4;
-    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+    FrameRenderer::Render(painter_);
 }
 
 bool SoftwareTarget::SavePng(const std::string& file) const {
-    if (!surface_)
-        return false;
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    // SDL only reads the pixels here; the surface does not outlive the call.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(painter_.pixels()),
+                                                        painter_.width(), painter_.height(), 32,
+                                                        painter_.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok)
         Debug::LogError("Screenshot " + file + " not written: " + IMG_GetError());
-        return false;
-    }
-    return true;
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 } // namespace engine

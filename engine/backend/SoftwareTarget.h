@@ -2,34 +2,26 @@
 
 #include "engine/render/Painter.h"
 
-#include <memory>
 #include <string>
-
-struct SDL_Surface;
 
 namespace engine {
 
-// An RGBA surface drawn by SDL's software renderer; works without a display.
+// A frame drawn in memory; works without a display.
 class SoftwareTarget final {
 public:
-    SoftwareTarget(int width, int height);
-    ~SoftwareTarget();
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+    SoftwareTarget(int width, int height) : painter_(width, height) {}
 
-    bool ok() const { return painter_ != nullptr; }
-    int width() const;
-    int height() const;
+    int width() const { return painter_.width(); }
+    int height() const { return painter_.height(); }
+    Painter& painter() { return painter_; }
     // Draws the frame of the current scene.
     void RenderFrame();
     // The colour of a pixel, y up from the bottom edge.
-    Color PixelAt(int x, int y) const;
+    Color PixelAt(int x, int y) const { return painter_.PixelAt(x, y); }
     bool SavePng(const std::string& file) const;
 
 private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<Painter> painter_;
+    Painter painter_;
 };
 
 } // namespace engine

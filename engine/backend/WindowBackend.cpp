@@ -1,6 +1,5 @@
 #include "engine/backend/WindowBackend.h"
 
-#include "engine/backend/FrameRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -8,7 +7,6 @@
 #include "engine/core/Screen.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <thread>
 
@@ -60,12 +58,12 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
         return nullptr;
     }
     SDL_GetRendererOutputSize(b->renderer_, &Screen::width, &Screen::height);
-    b->painter_ = std::make_unique<Painter>(b->renderer_, Screen::width, Screen::height);
     return b;
 }
 
 WindowBackend::~WindowBackend() {
-    painter_.reset();
+    if (texture_)
+        SDL_DestroyTexture(texture_);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (window_)
@@ -86,9 +84,18 @@ void WindowBackend::DrawFrame() {
     if (w > 0 && h > 0) {
         Screen::width = w;
         Screen::height = h;
-        painter_->SetSize(w, h);
     }
-    FrameRenderer::Render(*painter_);
+    if (!frame_ || frame_->width() != Screen::width || frame_->height() != Screen::height) {
+        frame_ = std::make_unique<SoftwareTarget>(Screen::width, Screen::height);
+        if (texture_)
+            SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                     Screen::width, Screen::height);
+    }
+    frame_->RenderFrame();
+    SDL_UpdateTexture(texture_, nullptr, frame_->painter().pixels(), frame_->width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
 }
 
 void WindowBackend::EndFrame() {
@@ -165,17 +172,8 @@ void WindowBackend::Pace() {
 
 bool WindowBackend::Screenshot(const std::string& file) {
     DrawFrame();
-    int w = Screen::width, h = Screen::height;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!s)
-        return false;
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, file.c_str()) == 0;
-    if (!ok)
-        Debug::LogError("Screenshot " + file + " not written: " + SDL_GetError());
-    SDL_FreeSurface(s);
     SDL_RenderPresent(renderer_);
-    return ok;
+    return frame_->SavePng(file);
 }
 
 } // namespace engine

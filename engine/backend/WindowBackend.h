@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/backend/Backend.h"
-#include "engine/render/Painter.h"
+#include "engine/backend/SoftwareTarget.h"
 
 #include <chrono>
 #include <memory>
 
+struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -26,13 +28,15 @@ private:
     WindowBackend() = default;
     void Render() override;
     void EndFrame() override;
+    // Draws the frame in memory and uploads it to the window's texture.
     void DrawFrame();
     void PumpEvents();
     void Pace();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<Painter> painter_;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<SoftwareTarget> frame_;
     bool minimised_ = false;
     std::chrono::steady_clock::time_point nextFrame_ = std::chrono::steady_clock::now();
 };

@@ -52,6 +52,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ++componentVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         ObjectLifecycle::RegisterBehaviour(*b);
         ObjectLifecycle::Sync(*this);
@@ -69,6 +70,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
         child->parent_ = t.get();
     Transform* old = transform_;
     transform_ = t.get();
+    ++componentVersion_;
     for (auto& c : components_)
         if (c.get() == old)
             c = std::move(t);

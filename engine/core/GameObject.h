@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,8 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, replaced or removed, so callers may cache lookups.
+    uint32_t componentVersion() const { return componentVersion_; }
 
     bool isDestroyPending() const { return destroyPending_; }
     bool wasEverActive() const { return everActive_; }
@@ -67,6 +70,7 @@ private:
     std::string tag_ = "Untagged";
     std::string templateName_;
     int layer_ = 0;
+    uint32_t componentVersion_ = 0;
     bool activeSelf_ = true;
     bool everActive_ = false;
     bool destroyPending_ = false;

@@ -213,6 +213,7 @@ void ObjectLifecycle::DestroyImmediate(Component& c) {
         if (it->get() == &c) {
             auto owned = std::move(*it);
             list.erase(it);
+            ++go.componentVersion_;
             owned.reset();
             break;
         }

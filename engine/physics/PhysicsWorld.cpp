@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+constexpr uint32_t kNoSlot = ~0u;
+
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     auto ia = static_cast<uint32_t>(a.GetInstanceID());
     auto ib = static_cast<uint32_t>(b.GetInstanceID());
@@ -37,6 +39,9 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
 }
 
 void PhysicsWorld::Remove(Rigidbody2D& body) {
+    for (Slot& slot : slots_)
+        if (slot.collider && slot.filter.body == &body)
+            slot.filter = Filter{nullptr, slot.filter.layer, slot.filter.trigger, false, true};
     size_t i = body.worldIndex_;
     if (i < bodies_.size() && bodies_[i] == &body) {
         bodies_[i] = bodies_.back();
@@ -50,29 +55,31 @@ void PhysicsWorld::Add(Collider2D& c) {
     if (c.slot_ >= 0)
         return;
     ++c.life_;
-    Slot slot{&c, {}, FilterOf(c), b2BroadPhase::e_nullProxy};
+    uint32_t index = static_cast<uint32_t>(slots_.size());
+    if (freeSlots_.empty()) {
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.collider = &c;
+    slot.filter = FilterOf(c);
     c.BuildShape(slot.shape);
-    slot.proxy = broadPhase_.CreateProxy(slot.shape.aabb, &c);
-    c.slot_ = static_cast<int>(slots_.size());
-    slots_.push_back(slot);
+    slot.orderPos = static_cast<uint32_t>(order_.size());
+    order_.push_back({slot.shape.aabb.lowerBound.x, index});
+    c.slot_ = static_cast<int>(index);
 }
 
 void PhysicsWorld::Remove(Collider2D& c) {
     if (c.slot_ < 0)
         return;
-    for (Contact& contact : contacts_) {
-        if (contact.ended || (contact.a != &c && contact.b != &c))
-            continue;
-        if (contact.entered)
-            lateExits_.push_back(MessageOf(contact, Kind::Exit));
-        contact.ended = true;
-        pairs_.erase(PairKey(*contact.a, *contact.b));
-    }
-    auto i = static_cast<size_t>(c.slot_);
-    broadPhase_.DestroyProxy(slots_[i].proxy);
-    slots_[i] = slots_.back();
-    slots_[i].collider->slot_ = static_cast<int>(i);
-    slots_.pop_back();
+    auto index = static_cast<uint32_t>(c.slot_);
+    Slot& slot = slots_[index];
+    order_[slot.orderPos].slot = kNoSlot;
+    slot.collider = nullptr;
+    slot.targets = Targets{};
+    freeSlots_.push_back(index);
     c.slot_ = -1;
 }
 
@@ -107,9 +114,6 @@ void PhysicsWorld::SetLayersCollide(int layer1, int layer2, bool collide) {
     };
     set(collides_[layer1], layer2);
     set(collides_[layer2], layer1);
-    // Pairs that may now form are found again by the next step.
-    for (const Slot& s : slots_)
-        broadPhase_.TouchProxy(s.proxy);
 }
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
@@ -119,23 +123,26 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int contact) const {
-    return {Ref<Collider2D>(c.a), Ref<Collider2D>(c.b), c.a->life_, c.b->life_, kind, contact};
+    return {c.a, c.b, c.lifeA, c.lifeB, kind, contact};
 }
 
 void PhysicsWorld::Step(float dt, Vector2 gravity) {
     if (sending_)
         throw std::logic_error("Physics2D::Simulate: not from inside a trigger message");
+    ++stepCount_;
     for (Rigidbody2D* body : bodies_)
         if (body->inSimulation())
             body->Integrate(dt, gravity);
     SyncColliders();
-    broadPhase_.UpdatePairs(this);
+    SortAlongX();
+    FindTouchingPairs();
     UpdateContacts();
 }
 
 void PhysicsWorld::SyncColliders() {
     for (Slot& slot : slots_)
-        Sync(slot);
+        if (slot.collider)
+            Sync(slot);
 }
 
 void PhysicsWorld::Refresh(Collider2D& collider) {
@@ -144,38 +151,77 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
 }
 
 void PhysicsWorld::Sync(Slot& slot) {
-    b2Vec2 before = slot.shape.aabb.GetCenter();
     slot.collider->BuildShape(slot.shape);
-    broadPhase_.MoveProxy(slot.proxy, slot.shape.aabb, slot.shape.aabb.GetCenter() - before);
-    Filter f = FilterOf(*slot.collider);
-    if (!(f == slot.filter)) {
-        slot.filter = f;
-        broadPhase_.TouchProxy(slot.proxy);
+    slot.filter = FilterOf(*slot.collider);
+}
+
+void PhysicsWorld::SortAlongX() {
+    std::erase_if(order_, [](const Left& l) { return l.slot == kNoSlot; });
+    for (Left& l : order_)
+        l.x = slots_[l.slot].shape.aabb.lowerBound.x;
+    // Insertion sort: things move little between steps, so this is close to one pass.
+    for (size_t i = 1; i < order_.size(); ++i) {
+        Left item = order_[i];
+        size_t j = i;
+        for (; j > 0 && order_[j - 1].x > item.x; --j)
+            order_[j] = order_[j - 1];
+        order_[j] = item;
+    }
+    sweep_.clear();
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Slot& slot = slots_[order_[i].slot];
+        slot.orderPos = static_cast<uint32_t>(i);
+        sweep_.push_back({slot.shape.aabb, order_[i].slot});
     }
 }
 
-void PhysicsWorld::AddPair(void* userDataA, void* userDataB) {
-    auto* a = static_cast<Collider2D*>(userDataA);
-    auto* b = static_cast<Collider2D*>(userDataB);
-    // The older collider is side a, so message order follows creation order.
-    if (a->GetInstanceID() > b->GetInstanceID())
-        std::swap(a, b);
-    if (!ShouldPair(slots_[a->slot_].filter, slots_[b->slot_].filter))
+void PhysicsWorld::FindTouchingPairs() {
+    for (size_t i = 0; i < sweep_.size(); ++i) {
+        const b2AABB& boxA = sweep_[i].box;
+        for (size_t j = i + 1; j < sweep_.size(); ++j) {
+            const b2AABB& boxB = sweep_[j].box;
+            if (boxB.lowerBound.x > boxA.upperBound.x)
+                break;
+            if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
+                continue;
+            const Slot& a = slots_[sweep_[i].slot];
+            const Slot& b = slots_[sweep_[j].slot];
+            if (ShouldPair(a.filter, b.filter) && a.shape.Overlaps(b.shape))
+                Touching(*a.collider, *b.collider);
+        }
+    }
+}
+
+void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
+    uint64_t key = PairKey(a, b);
+    // The older collider is side a, so a pair's messages reach the older side first.
+    Collider2D* first = &a;
+    Collider2D* second = &b;
+    if (first->GetInstanceID() > second->GetInstanceID())
+        std::swap(first, second);
+    bool added = false;
+    uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
+    if (added) {
+        contacts_.push_back({first, second, first->life_, second->life_, key, stepCount_, false});
         return;
-    if (pairs_.insert(PairKey(*a, *b)).second)
-        contacts_.push_back({a, b, false, false});
+    }
+    Contact& contact = contacts_[index];
+    contact.seen = stepCount_;
+    if (contact.lifeA == first->life_ && contact.lifeB == second->life_)
+        return;
+    // A side left and came back between steps: the old contact exits before the new one enters.
+    if (contact.entered)
+        messages_.push_back(MessageOf(contact, Kind::Exit));
+    contact.lifeA = first->life_;
+    contact.lifeB = second->life_;
+    contact.entered = false;
 }
 
 void PhysicsWorld::UpdateContacts() {
     size_t kept = 0;
     for (size_t i = 0; i < contacts_.size(); ++i) {
-        Contact c = contacts_[i];
-        if (c.ended)
-            continue;
-        const Slot& a = slots_[c.a->slot_];
-        const Slot& b = slots_[c.b->slot_];
-        bool keep = ShouldPair(a.filter, b.filter) && broadPhase_.TestOverlap(a.proxy, b.proxy);
-        bool touching = keep && a.shape.Overlaps(b.shape);
+        Contact& c = contacts_[i];
+        bool touching = c.seen == stepCount_;
         // An enter that could not go out (a side left first) is tried again while they touch.
         if (touching && c.entered) {
             messages_.push_back(MessageOf(c, Kind::Stay));
@@ -183,13 +229,16 @@ void PhysicsWorld::UpdateContacts() {
             messages_.push_back(MessageOf(c, Kind::Enter, static_cast<int>(kept)));
         } else if (c.entered) {
             messages_.push_back(MessageOf(c, Kind::Exit));
-            c.entered = false;
         }
-        if (!keep) {
-            pairs_.erase(PairKey(*c.a, *c.b));
+        if (!touching) {
+            contactIndex_.Erase(c.key);
             continue;
         }
-        contacts_[kept++] = c;
+        if (kept != i) {
+            contactIndex_.Set(c.key, static_cast<uint32_t>(kept));
+            contacts_[kept] = std::move(c);
+        }
+        ++kept;
     }
     contacts_.resize(kept);
 }

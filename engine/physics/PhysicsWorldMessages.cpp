@@ -7,11 +7,12 @@
 
 namespace engine {
 
-bool PhysicsWorld::Present(const Ref<Collider2D>& ref, uint32_t life) {
+bool PhysicsWorld::Present(const Ref<Collider2D>& ref, uint32_t life) const {
     Collider2D* c = ref.get();
     if (!c || c->slot_ < 0 || c->life_ != life || c->gameObject().isDestroyPending())
         return false;
-    Rigidbody2D* body = c->attachedRigidbody();
+    // A body destroyed since the step has been cleared from the slot.
+    const Rigidbody2D* body = slots_[static_cast<size_t>(c->slot_)].filter.body;
     return !body || body->inSimulation();
 }
 
@@ -27,11 +28,6 @@ void PhysicsWorld::SendMessages() {
         explicit Sending(bool& f) : flag(f) { flag = true; }
         ~Sending() { flag = false; }
     } sending(sending_);
-    // Contacts that ended between steps report first; exits queued from here on wait for the next.
-    std::vector<Message> late;
-    late.swap(lateExits_);
-    for (const Message& m : late)
-        SendExit(m);
     for (const Message& m : messages_) {
         if (m.kind == Kind::Exit)
             SendExit(m);
@@ -42,7 +38,7 @@ void PhysicsWorld::SendMessages() {
 }
 
 void PhysicsWorld::SendContact(const Message& m) {
-    auto valid = [&m] {
+    auto valid = [this, &m] {
         return Present(m.a, m.lifeA) && Present(m.b, m.lifeB);
     };
     if (!valid())
@@ -67,23 +63,42 @@ void PhysicsWorld::SendExit(const Message& m) {
         Deliver(*m.b, *m.a, Kind::Exit, toB);
 }
 
-void PhysicsWorld::CollectTargets(GameObject& go) {
-    for (const auto& component : go.components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get()))
-            targets_.emplace_back(b);
+void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
+    GameObject& go = c.gameObject();
+    Rigidbody2D* body = c.attachedRigidbody();
+    GameObject* bodyObject = body && &body->gameObject() != &go ? &body->gameObject() : nullptr;
+    if (targets.object == &go && targets.objectVersion == go.componentVersion() &&
+        targets.bodyObject == bodyObject &&
+        (!bodyObject || targets.bodyVersion == bodyObject->componentVersion()))
+        return;
+    targets.list.clear();
+    targets.object = &go;
+    targets.objectVersion = go.componentVersion();
+    targets.bodyObject = bodyObject;
+    targets.bodyVersion = bodyObject ? bodyObject->componentVersion() : 0;
+    for (GameObject* owner : {&go, bodyObject}) {
+        if (!owner)
+            continue;
+        // The physics components' own hooks are empty; leaving them out saves most calls.
+        for (const auto& component : owner->components())
+            if (auto* b = dynamic_cast<Behaviour*>(component.get());
+                b && !dynamic_cast<Collider2D*>(b) && !dynamic_cast<Rigidbody2D*>(b))
+                targets.list.emplace_back(b);
+    }
 }
 
 template <class Valid> void PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid) {
-    targets_.clear();
-    GameObject& go = to.gameObject();
-    CollectTargets(go);
-    if (Rigidbody2D* body = to.attachedRigidbody(); body && &body->gameObject() != &go)
-        CollectTargets(body->gameObject());
+    Targets& targets = to.slot_ >= 0 ? slots_[static_cast<size_t>(to.slot_)].targets : scratch_;
+    Collect(targets, to);
+    if (targets.list.empty())
+        return;
+    // A copy: handlers may add or remove colliders, which moves the slots.
+    delivering_ = targets.list;
     // Handlers may kill, disable or pool either side: every call checks the pair again first.
-    for (size_t i = 0; i < targets_.size(); ++i) {
+    for (size_t i = 0; i < delivering_.size(); ++i) {
         if (!valid())
             return;
-        Behaviour* b = targets_[i].get();
+        Behaviour* b = delivering_[i].get();
         if (!b)
             continue;
         switch (kind) {

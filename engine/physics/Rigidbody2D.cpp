@@ -50,13 +50,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         force_ += force;
 }
 
-void Rigidbody2D::OnEnable() {
-    PhysicsWorld::Get().BodiesChanged();
-}
-
 void Rigidbody2D::OnDisable() {
     velocity_ = force_ = Vector2::zero();
-    PhysicsWorld::Get().BodiesChanged();
 }
 
 void Rigidbody2D::Integrate(float dt, Vector2 gravity) {

@@ -44,7 +44,6 @@ public:
     // velocity at once. Only Dynamic bodies respond.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
 
-    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -1,22 +1,32 @@
 #include "engine/pool/ObjectPool.h"
 
+#include "engine/core/Despawn.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/pool/IPoolable.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 namespace {
 
+// A copy the pool made: which template it is of, and whether it is handed out.
+struct Record {
+    Ref<GameObject> copy;
+    int original = 0;
+    bool spawned = false;
+};
+
 struct PoolState {
     // Template instance id -> copies waiting for reuse.
-    std::map<int, std::vector<Ref<GameObject>>> stored;
-    // Copy instance id -> its template's instance id, for every copy the pool handed out or keeps.
-    std::map<int, int> templateOf;
-    // Copy instance id -> true while handed out.
-    std::map<int, bool> spawned;
+    std::unordered_map<int, std::vector<Ref<GameObject>>> stored;
+    // Copy instance id -> its record, for every copy the pool handed out or keeps.
+    std::unordered_map<int, Record> records;
+    // Records of copies destroyed since (with their scene, mostly) are dropped past this size.
+    size_t pruneAt = 256;
 };
 
 PoolState& State() {
@@ -24,13 +34,26 @@ PoolState& State() {
     return state;
 }
 
-void Notify(GameObject& go, bool spawn) {
-    for (IPoolable* p : go.GetComponentsInChildren<IPoolable>(true)) {
-        if (spawn)
-            p->OnSpawn();
-        else
-            p->OnDespawn();
+void Remember(GameObject& copy, int original) {
+    auto& s = State();
+    if (s.records.size() >= s.pruneAt) {
+        std::erase_if(s.records, [](const auto& entry) { return !entry.second.copy; });
+        for (auto& [id, list] : s.stored)
+            std::erase_if(list, [](const Ref<GameObject>& r) { return !r; });
+        s.pruneAt = std::max<size_t>(256, s.records.size() * 2);
     }
+    s.records[copy.GetInstanceID()] = Record{Ref<GameObject>(copy), original, false};
+}
+
+// Handlers may destroy the copy or parts of it: each target is checked before it is called.
+template <class Call> void Notify(GameObject& go, Call call) {
+    std::vector<std::pair<Ref<Component>, IPoolable*>> targets;
+    for (IPoolable* p : go.GetComponentsInChildren<IPoolable>(true))
+        if (auto* c = dynamic_cast<Component*>(p))
+            targets.emplace_back(Ref<Component>(c), p);
+    for (auto& [ref, target] : targets)
+        if (ref)
+            call(*target);
 }
 
 GameObject* TakeStored(std::vector<Ref<GameObject>>& list) {
@@ -43,48 +66,81 @@ GameObject* TakeStored(std::vector<Ref<GameObject>>& list) {
     return nullptr;
 }
 
-} // namespace
-
-GameObject& ObjectPool::Spawn(const GameObject& original) {
+GameObject& SpawnAt(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
     auto& s = State();
     GameObject* copy = TakeStored(s.stored[original.GetInstanceID()]);
     if (copy) {
         Transform& t = copy->transform();
-        t.SetParent(nullptr, false);
-        t.SetLocalPosition(original.transform().localPosition());
-        t.SetLocalRotation(original.transform().localRotation());
+        t.SetParent(parent, false);
         t.SetLocalScale(original.transform().localScale());
+        t.SetPosition(position);
+        t.SetRotation(rotation);
+        s.records[copy->GetInstanceID()].spawned = true;
         copy->SetActive(true);
     } else {
-        copy = &Instantiate(original);
-        s.templateOf[copy->GetInstanceID()] = original.GetInstanceID();
+        copy = &Instantiate(original, position, rotation, parent);
+        Remember(*copy, original.GetInstanceID());
+        s.records[copy->GetInstanceID()].spawned = true;
     }
-    s.spawned[copy->GetInstanceID()] = true;
-    Notify(*copy, true);
+    Notify(*copy, [](IPoolable& p) { p.OnSpawn(); });
     return *copy;
+}
+
+} // namespace
+
+GameObject& ObjectPool::Spawn(const GameObject& original) {
+    const Transform& t = original.transform();
+    return SpawnAt(original, t.position(), t.rotation(), nullptr);
+}
+
+GameObject& ObjectPool::Spawn(const GameObject& original, Vector3 position, Quaternion rotation,
+                              Transform* parent) {
+    return SpawnAt(original, position, rotation, parent);
 }
 
 void ObjectPool::Despawn(GameObject& go) {
     auto& s = State();
-    int id = go.GetInstanceID();
-    auto owner = s.templateOf.find(id);
-    if (owner == s.templateOf.end()) {
+    auto it = s.records.find(go.GetInstanceID());
+    if (it == s.records.end()) {
         Destroy(&go);
         return;
     }
-    if (!s.spawned[id])
+    if (!it->second.spawned)
         return;
-    s.spawned[id] = false;
-    Notify(go, false);
+    it->second.spawned = false;
+    int original = it->second.original;
+    Ref<GameObject> self(go);
+    Notify(go, [](IPoolable& p) { p.OnDespawn(); });
+    if (!self)
+        return;
     go.SetActive(false);
+    if (!self)
+        return;
+    // Tweens and the like let go of it, so its next life starts clean.
+    engine::Despawn::Notify(go);
     go.transform().SetParent(nullptr, true);
-    s.stored[owner->second].emplace_back(&go);
+    s.stored[original].emplace_back(&go);
 }
 
 bool ObjectPool::IsSpawned(const GameObject& go) {
     auto& s = State();
-    auto it = s.spawned.find(go.GetInstanceID());
-    return it != s.spawned.end() && it->second;
+    auto it = s.records.find(go.GetInstanceID());
+    return it != s.records.end() && it->second.spawned;
+}
+
+void ObjectPool::Preload(const GameObject& original, int count) {
+    auto& list = State().stored[original.GetInstanceID()];
+    while (StoredCount(original) < count) {
+        // Built under an inactive holder, the copy does not wake until it is spawned.
+        GameObject* holder = GameObject::Create("(pool preload)");
+        holder->SetActive(false);
+        GameObject& copy = Instantiate(original, &holder->transform());
+        copy.SetActive(false);
+        copy.transform().SetParent(nullptr, false);
+        DestroyImmediate(holder);
+        Remember(copy, original.GetInstanceID());
+        list.emplace_back(&copy);
+    }
 }
 
 int ObjectPool::StoredCount(const GameObject& original) {

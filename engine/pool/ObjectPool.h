@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -12,10 +14,15 @@ class ObjectPool final {
 public:
     // The copy stands at the template's position, rotation and scale, with no parent.
     static GameObject& Spawn(const GameObject& original);
+    // The copy stands at the position and rotation under `parent` (null: none), template-scaled.
+    static GameObject& Spawn(const GameObject& original, Vector3 position, Quaternion rotation,
+                             Transform* parent = nullptr);
     // A copy the pool spawned goes back to the pool; a copy already stored stays as it is; any
     // other object is destroyed.
     static void Despawn(GameObject& go);
     static bool IsSpawned(const GameObject& go);
+    // Builds copies ahead, inactive and not yet woken, until `count` wait for the template.
+    static void Preload(const GameObject& original, int count);
     // Copies of that template waiting for reuse.
     static int StoredCount(const GameObject& original);
     static void Reset();

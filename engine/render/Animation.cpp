@@ -6,26 +6,26 @@
 
 namespace engine {
 
-AnimationState* Animation::Find(std::string_view name) {
-    for (AnimationState& s : states_)
+AnimationClipState* Animation::Find(std::string_view name) {
+    for (AnimationClipState& s : states_)
         if (s.name == name)
             return &s;
     return nullptr;
 }
 
-const AnimationState* Animation::Find(std::string_view name) const {
-    for (const AnimationState& s : states_)
+const AnimationClipState* Animation::Find(std::string_view name) const {
+    for (const AnimationClipState& s : states_)
         if (s.name == name)
             return &s;
     return nullptr;
 }
 
 void Animation::AddClip(AnimationClip clip, std::string name) {
-    if (AnimationState* s = Find(name)) {
+    if (AnimationClipState* s = Find(name)) {
         s->clip = std::move(clip);
         return;
     }
-    AnimationState s;
+    AnimationClipState s;
     s.name = std::move(name);
     s.clip = std::move(clip);
     states_.push_back(std::move(s));
@@ -34,18 +34,18 @@ void Animation::AddClip(AnimationClip clip, std::string name) {
 }
 
 void Animation::RemoveClip(std::string_view name) {
-    std::erase_if(states_, [&](const AnimationState& s) { return s.name == name; });
+    std::erase_if(states_, [&](const AnimationClipState& s) { return s.name == name; });
 }
 
-AnimationState* Animation::operator[](std::string_view name) {
+AnimationClipState* Animation::operator[](std::string_view name) {
     return Find(name);
 }
 
 bool Animation::Play(std::string_view name) {
-    AnimationState* target = Find(name);
+    AnimationClipState* target = Find(name);
     if (!target)
         return false;
-    for (AnimationState& s : states_)
+    for (AnimationClipState& s : states_)
         s.enabled = false;
     target->enabled = true;
     target->time = 0.f;
@@ -53,26 +53,26 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop(std::string_view name) {
-    if (AnimationState* s = Find(name)) {
+    if (AnimationClipState* s = Find(name)) {
         s->enabled = false;
         s->time = 0.f;
     }
 }
 
 void Animation::Stop() {
-    for (AnimationState& s : states_) {
+    for (AnimationClipState& s : states_) {
         s.enabled = false;
         s.time = 0.f;
     }
 }
 
 bool Animation::IsPlaying(std::string_view name) const {
-    const AnimationState* s = Find(name);
+    const AnimationClipState* s = Find(name);
     return s && s->enabled;
 }
 
 bool Animation::isPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const AnimationState& s) { return s.enabled; });
+    return std::any_of(states_.begin(), states_.end(), [](const AnimationClipState& s) { return s.enabled; });
 }
 
 void Animation::Start() {
@@ -81,7 +81,7 @@ void Animation::Start() {
 }
 
 void Animation::Update() {
-    for (AnimationState& s : states_) {
+    for (AnimationClipState& s : states_) {
         if (!s.enabled)
             continue;
         s.time += Time::deltaTime * s.speed;
@@ -93,7 +93,7 @@ void Animation::Update() {
 }
 
 std::string Animation::DumpInfo() const {
-    for (const AnimationState& s : states_)
+    for (const AnimationClipState& s : states_)
         if (s.enabled)
             return "playing=" + s.name;
     return {};

@@ -17,7 +17,7 @@ struct AnimationClip {
 };
 
 // The playing state of one clip of an Animation.
-struct AnimationState {
+struct AnimationClipState {
     std::string name;
     AnimationClip clip;
     float time = 0.f;
@@ -34,7 +34,7 @@ public:
     void RemoveClip(std::string_view name);
     int GetClipCount() const { return static_cast<int>(states_.size()); }
     // The state of a clip by name, or null.
-    AnimationState* operator[](std::string_view name);
+    AnimationClipState* operator[](std::string_view name);
     const std::string& clip() const { return defaultClip_; }
     void SetClip(std::string name) { defaultClip_ = std::move(name); }
     bool playAutomatically() const { return playAutomatically_; }
@@ -53,10 +53,10 @@ public:
     std::string DumpInfo() const override;
 
 private:
-    AnimationState* Find(std::string_view name);
-    const AnimationState* Find(std::string_view name) const;
+    AnimationClipState* Find(std::string_view name);
+    const AnimationClipState* Find(std::string_view name) const;
 
-    std::vector<AnimationState> states_;
+    std::vector<AnimationClipState> states_;
     std::string defaultClip_;
     bool playAutomatically_ = true;
 };

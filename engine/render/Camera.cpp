@@ -1,13 +1,32 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace engine {
+namespace {
+
+uint64_t gNextCamera = 0;
+
+// Outlives every object, since objects may still be destroyed during static destruction.
+std::map<uint64_t, Camera*>& Live() {
+    static auto* live = new std::map<uint64_t, Camera*>();
+    return *live;
+}
+
+} // namespace
+
+Camera::Camera() : creationIndex_(++gNextCamera) {
+    Live()[creationIndex_] = this;
+}
+
+Camera::~Camera() {
+    Live().erase(creationIndex_);
+}
 
 float Camera::aspect() const {
     if (aspectOverride_ > 0.f)
@@ -62,8 +81,8 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>())
-        if (c->enabled())
+    for (auto& [index, c] : Live())
+        if (c->enabled() && c->gameObject().activeInHierarchy())
             out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
     return out;

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ namespace engine {
 // bottom edge; viewport points run 0 to 1; z is the distance in front of the camera.
 class Camera : public Behaviour {
 public:
+    Camera();
+    ~Camera() override;
+
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float s) { orthographicSize_ = s; }
     bool orthographic() const { return true; }
@@ -61,6 +65,7 @@ private:
     int cullingMask_ = ~0;
     float depth_ = 0.f;
     bool clearsToColor_ = true;
+    uint64_t creationIndex_;
 };
 
 } // namespace engine

@@ -12,7 +12,6 @@ struct Material {
     std::string name;
     Color color = Color::white();
     Vector2 mainTextureOffset;
-    Vector2 mainTextureScale{1.f, 1.f};
     // Drawn without colour, as locked cards are.
     bool grayscale = false;
 };

@@ -15,13 +15,6 @@ namespace {
 constexpr int kCircleSegments = 40;
 constexpr uint64_t kTextKeepFrames = 120;
 
-SDL_Color ToSdl(Color c) {
-    auto b = [](float v) {
-        return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f));
-    };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 Vector2 MapUnit(const Quad& q, Vector2 u) {
     // Bilinear over the quad, exact for the parallelograms every transform produces.
     Vector2 bottom = q[0] + (q[3] - q[0]) * u.x;
@@ -37,44 +30,103 @@ float Luminance(Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
 
-} // namespace
-
-Painter::Painter(SDL_Renderer* renderer, int width, int height)
-    : renderer_(renderer), width_(width), height_(height) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
 }
 
-Painter::~Painter() {
-    for (auto& [key, t] : images_)
-        SDL_DestroyTexture(t);
-    for (auto& [key, e] : texts_)
-        SDL_DestroyTexture(e.texture);
+uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// Source over destination, 8-bit channels.
+void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    if (a == 0)
+        return;
+    if (a == 255) {
+        dst = Pack(r, g, b, 255);
+        return;
+    }
+    uint32_t inv = 255 - a;
+    uint32_t dr = dst & 0xFF, dg = (dst >> 8) & 0xFF, db = (dst >> 16) & 0xFF, da = dst >> 24;
+    dst = Pack((r * a + dr * inv + 127) / 255, (g * a + dg * inv + 127) / 255, (b * a + db * inv + 127) / 255,
+               a + (da * inv + 127) / 255);
+}
+
+} // namespace
+
+Painter::Painter(int width, int height) {
+    SetSize(width, height);
 }
 
 void Painter::SetSize(int width, int height) {
-    width_ = width;
-    height_ = height;
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Pack(0, 0, 0, 255));
+}
+
+Color Painter::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return Color::clear();
+    uint32_t p =
+        pixels_[static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return {(p & 0xFF) / 255.f, ((p >> 8) & 0xFF) / 255.f, ((p >> 16) & 0xFF) / 255.f, (p >> 24) / 255.f};
 }
 
 void Painter::BeginFrame(Color clear) {
     ++frame_;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(texts_, [this](const auto& e) { return frame_ - e.second.lastUsed > kTextKeepFrames; });
     clips_.clear();
-    ApplyClip();
     Clear(clear);
 }
 
 void Painter::Clear(Color color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    std::fill(pixels_.begin(), pixels_.end(), Pack(Byte(color.r), Byte(color.g), Byte(color.b), 255));
+}
+
+Painter::Bounds Painter::ClipBounds() const {
+    Bounds b{0, 0, width_, height_};
+    if (!clips_.empty()) {
+        const Rect& r = clips_.back();
+        b.x0 = std::max(b.x0, static_cast<int>(std::ceil(r.xMin() - 0.5f)));
+        b.x1 = std::min(b.x1, static_cast<int>(std::ceil(r.xMax() - 0.5f)));
+        b.y0 = std::max(b.y0, static_cast<int>(std::ceil(static_cast<float>(height_) - r.yMax() - 0.5f)));
+        b.y1 = std::min(b.y1, static_cast<int>(std::ceil(static_cast<float>(height_) - r.yMin() - 0.5f)));
+    }
+    return b;
+}
+
+// Visits the pixels whose centres lie inside a convex polygon given in screen pixels (y up).
+template <class Shade> void Painter::Scan(const std::vector<Vector2>& screen, Shade shade) {
+    if (screen.size() < 3)
+        return;
+    Bounds clip = ClipBounds();
+    float top = 1e30f, bottom = -1e30f;
+    std::vector<Vector2> rows(screen.size());
+    for (size_t i = 0; i < screen.size(); ++i) {
+        rows[i] = {screen[i].x, static_cast<float>(height_) - screen[i].y};
+        top = std::min(top, rows[i].y);
+        bottom = std::max(bottom, rows[i].y);
+    }
+    int r0 = std::max(clip.y0, static_cast<int>(std::ceil(top - 0.5f)));
+    int r1 = std::min(clip.y1, static_cast<int>(std::ceil(bottom - 0.5f)));
+    for (int r = r0; r < r1; ++r) {
+        float yc = static_cast<float>(r) + 0.5f, xmin = 1e30f, xmax = -1e30f;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            Vector2 a = rows[i], b = rows[(i + 1) % rows.size()];
+            if ((a.y <= yc && yc < b.y) || (b.y <= yc && yc < a.y)) {
+                float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+                xmin = std::min(xmin, x);
+                xmax = std::max(xmax, x);
+            }
+        }
+        if (xmin > xmax)
+            continue;
+        int c0 = std::max(clip.x0, static_cast<int>(std::ceil(xmin - 0.5f)));
+        int c1 = std::min(clip.x1, static_cast<int>(std::ceil(xmax - 0.5f)));
+        uint32_t* row = pixels_.data() + static_cast<size_t>(r) * static_cast<size_t>(width_);
+        for (int c = c0; c < c1; ++c)
+            shade(row[c], static_cast<float>(c) + 0.5f, static_cast<float>(height_) - yc);
+    }
 }
 
 std::vector<Vector2> Painter::ShapePolygon(SpriteShape shape) {
@@ -115,54 +167,50 @@ std::vector<Vector2> Painter::Clip(const std::vector<Vector2>& subject, const st
     return out;
 }
 
-SDL_Texture* Painter::TextureOf(const SpriteImage& image, bool gray) {
-    auto key = std::make_pair(&image, gray);
-    if (auto it = images_.find(key); it != images_.end())
-        return it->second;
-    std::vector<uint8_t> pixels = image.rgba;
-    if (gray)
-        for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
-            auto l =
-                static_cast<uint8_t>(0.299f * pixels[i] + 0.587f * pixels[i + 1] + 0.114f * pixels[i + 2]);
-            pixels[i] = pixels[i + 1] = pixels[i + 2] = l;
-        }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                       image.width, image.height);
-    if (t) {
-        SDL_UpdateTexture(t, nullptr, pixels.data(), image.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    }
-    images_[key] = t;
-    return t;
-}
-
 void Painter::FillUnitPolygon(const std::vector<Vector2>& unit, const Quad& quad, Color color,
                               const SpriteImage* image, Rect uv, bool gray) {
-    if (unit.size() < 3 || color.a <= 0.f || clippedAway())
+    if (unit.size() < 3 || color.a <= 0.f)
         return;
-    SDL_Texture* texture = image ? TextureOf(*image, gray) : nullptr;
     if (!image && gray) {
         float l = Luminance(color);
         color = {l, l, l, color.a};
     }
-    SDL_Color c = ToSdl(color);
-    std::vector<SDL_Vertex> v;
-    v.reserve(unit.size());
-    for (Vector2 u : unit) {
-        Vector2 s = MapUnit(quad, u);
-        float tu = uv.x + u.x * uv.width, tv = uv.y + u.y * uv.height;
-        v.push_back({{s.x, static_cast<float>(height_) - s.y}, c, {tu, 1.f - tv}});
+    std::vector<Vector2> screen;
+    screen.reserve(unit.size());
+    for (Vector2 u : unit)
+        screen.push_back(MapUnit(quad, u));
+    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    if (!image || image->width <= 0 || image->height <= 0) {
+        Scan(screen, [&](uint32_t& px, float, float) { Blend(px, cr, cg, cb, ca); });
+        return;
     }
-    std::vector<int> idx;
-    for (size_t i = 1; i + 1 < v.size(); ++i)
-        idx.insert(idx.end(), {0, static_cast<int>(i), static_cast<int>(i + 1)});
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    // Unit coordinates of a screen point: invert the quad's parallelogram.
+    Vector2 o = quad[0], eu = quad[3] - quad[0], ev = quad[1] - quad[0];
+    float det = eu.x * ev.y - eu.y * ev.x;
+    if (std::fabs(det) < 1e-6f)
+        return;
+    const int w = image->width, h = image->height;
+    const uint8_t* texels = image->rgba.data();
+    Scan(screen, [&](uint32_t& px, float x, float y) {
+        float dx = x - o.x, dy = y - o.y;
+        float u = (dx * ev.y - dy * ev.x) / det, v = (eu.x * dy - eu.y * dx) / det;
+        float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
+        int tx = std::clamp(static_cast<int>(std::floor(tu * static_cast<float>(w))), 0, w - 1);
+        int ty = std::clamp(static_cast<int>(std::floor((1.f - tv) * static_cast<float>(h))), 0, h - 1);
+        const uint8_t* t =
+            texels + (static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) * 4;
+        uint32_t r = t[0], g = t[1], b = t[2];
+        if (gray)
+            r = g = b = (299 * r + 587 * g + 114 * b) / 1000;
+        Blend(px, r * cr / 255, g * cg / 255, b * cb / 255, t[3] * ca / 255);
+    });
 }
 
 void Painter::FillPolygon(const std::vector<Vector2>& screen, Color color) {
-    Quad identity{Vector2{0.f, 0.f}, Vector2{0.f, 1.f}, Vector2{1.f, 1.f}, Vector2{1.f, 0.f}};
-    FillUnitPolygon(screen, identity, color);
+    if (color.a <= 0.f)
+        return;
+    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    Scan(screen, [&](uint32_t& px, float, float) { Blend(px, cr, cg, cb, ca); });
 }
 
 void Painter::FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color color) {
@@ -227,13 +275,11 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
     Vector2 anchor = MapUnit(quad, {0.5f, 0.22f});
     Color ink = Luminance(fill) > 0.55f ? Color::black() : Color::white();
     ink.a = fill.a;
-    DrawText(sprite->label, size, false, {anchor.x - measured.x / 2.f, anchor.y + measured.y / 2.f}, 1.f,
-             ink);
+    DrawText(sprite->label, size, false, {anchor.x - measured.x / 2.f, anchor.y + measured.y / 2.f}, ink);
 }
 
-void Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Vector2 topLeft, float scale,
-                       Color color) {
-    if (utf8.empty() || color.a <= 0.f || clippedAway())
+void Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Vector2 topLeft, Color color) {
+    if (utf8.empty() || color.a <= 0.f)
         return;
     auto key = std::make_tuple(utf8, pixelSize, bold);
     auto it = texts_.find(key);
@@ -241,26 +287,35 @@ void Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Vector
         TTF_Font* font = Font::Get(pixelSize, bold);
         if (!font)
             return;
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(rendered);
         if (!s)
             return;
-        TextEntry e;
-        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-        e.w = s->w;
-        e.h = s->h;
+        Glyphs g;
+        g.w = s->w;
+        g.h = s->h;
+        g.alpha.resize(static_cast<size_t>(g.w) * static_cast<size_t>(g.h));
+        for (int y = 0; y < g.h; ++y) {
+            const auto* src = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+            for (int x = 0; x < g.w; ++x)
+                g.alpha[static_cast<size_t>(y) * g.w + x] = src[x * 4 + 3];
+        }
         SDL_FreeSurface(s);
-        if (!e.texture)
-            return;
-        SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        it = texts_.emplace(key, e).first;
+        it = texts_.emplace(key, std::move(g)).first;
     }
-    it->second.lastUsed = frame_;
-    SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(it->second.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(it->second.texture, c.a);
-    SDL_FRect dst{topLeft.x, static_cast<float>(height_) - topLeft.y,
-                  static_cast<float>(it->second.w) * scale, static_cast<float>(it->second.h) * scale};
-    SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dst);
+    Glyphs& g = it->second;
+    g.lastUsed = frame_;
+    Bounds clip = ClipBounds();
+    int left = static_cast<int>(std::lround(topLeft.x));
+    int top = static_cast<int>(std::lround(static_cast<float>(height_) - topLeft.y));
+    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    for (int y = std::max(0, clip.y0 - top); y < g.h && top + y < clip.y1; ++y) {
+        uint32_t* row = pixels_.data() + static_cast<size_t>(top + y) * static_cast<size_t>(width_);
+        for (int x = std::max(0, clip.x0 - left); x < g.w && left + x < clip.x1; ++x)
+            if (uint32_t a = g.alpha[static_cast<size_t>(y) * g.w + x])
+                Blend(row[left + x], cr, cg, cb, a * ca / 255);
+    }
 }
 
 void Painter::PushClip(Rect screen) {
@@ -271,25 +326,11 @@ void Painter::PushClip(Rect screen) {
         screen = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     clips_.push_back(screen);
-    ApplyClip();
 }
 
 void Painter::PopClip() {
     if (!clips_.empty())
         clips_.pop_back();
-    ApplyClip();
-}
-
-void Painter::ApplyClip() {
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    const Rect& r = clips_.back();
-    SDL_Rect c{static_cast<int>(std::floor(r.x)),
-               static_cast<int>(std::floor(static_cast<float>(height_) - r.yMax())),
-               static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    SDL_RenderSetClipRect(renderer_, &c);
 }
 
 } // namespace engine

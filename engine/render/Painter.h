@@ -12,27 +12,26 @@
 #include <tuple>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
 // Four screen corners of a drawn rectangle: bottom-left, top-left, top-right, bottom-right.
 using Quad = std::array<Vector2, 4>;
 
-// Draws onto an SDL renderer (a window's or a software surface's) in screen pixels with y up.
-// Shapes are convex polygons given in the unit square of a quad, so rotated and flipped sprites,
-// fills and placeholder shapes all take one path.
+// Draws into its own RGBA frame in screen pixels with y up. Everything is rasterised here, in
+// software, so the window and the off-screen target show the same pixels at the same cost. Shapes
+// are convex polygons given in the unit square of a quad, so rotated and flipped sprites, fills and
+// placeholder shapes all take one path.
 class Painter final {
 public:
-    Painter(SDL_Renderer* renderer, int width, int height);
-    ~Painter();
-    Painter(const Painter&) = delete;
-    Painter& operator=(const Painter&) = delete;
+    Painter(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
     void SetSize(int width, int height);
+    // Rows from the top, 4 bytes a pixel in R, G, B, A order.
+    const uint8_t* pixels() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
+    // The colour of a pixel, y up from the bottom edge; clear outside the frame.
+    Color PixelAt(int x, int y) const;
 
     void BeginFrame(Color clear);
     void Clear(Color color);
@@ -50,9 +49,8 @@ public:
     // `unitClip` limits it to a convex part of the quad (fills).
     void DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vector2 uvOffset = {},
                     bool gray = false, const std::vector<Vector2>* unitClip = nullptr);
-    // One line of text with its top-left corner at a screen point, scaled from its pixel size.
-    void DrawText(const std::string& utf8, int pixelSize, bool bold, Vector2 topLeft, float scale,
-                  Color color);
+    // One line of text at its pixel size with its top-left corner at a screen point.
+    void DrawText(const std::string& utf8, int pixelSize, bool bold, Vector2 topLeft, Color color);
 
     void PushClip(Rect screen);
     void PopClip();
@@ -63,25 +61,23 @@ public:
     static std::vector<Vector2> Clip(const std::vector<Vector2>& subject, const std::vector<Vector2>& clip);
 
 private:
-    struct TextEntry {
-        SDL_Texture* texture = nullptr;
+    struct Glyphs {
         int w = 0;
         int h = 0;
+        std::vector<uint8_t> alpha; // coverage, rows from the top
         uint64_t lastUsed = 0;
     };
-    SDL_Texture* TextureOf(const SpriteImage& image, bool gray);
-    void ApplyClip();
-    // SDL treats an empty clip rectangle as no clipping, so an empty clip skips drawing instead.
-    bool clippedAway() const {
-        return !clips_.empty() && (clips_.back().width < 1.f || clips_.back().height < 1.f);
-    }
+    struct Bounds {
+        int x0, y0, x1, y1; // pixel rows from the top, end exclusive
+    };
+    Bounds ClipBounds() const;
+    template <class Shade> void Scan(const std::vector<Vector2>& screen, Shade shade);
 
-    SDL_Renderer* renderer_;
     int width_;
     int height_;
+    std::vector<uint32_t> pixels_;
     uint64_t frame_ = 0;
-    std::map<std::pair<const SpriteImage*, bool>, SDL_Texture*> images_;
-    std::map<std::tuple<std::string, int, bool>, TextEntry> texts_;
+    std::map<std::tuple<std::string, int, bool>, Glyphs> texts_;
     std::vector<Rect> clips_;
 };
 

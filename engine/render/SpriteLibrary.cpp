@@ -84,7 +84,7 @@ const Sprite* SpriteLibrary::Get(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end())
         return it->second.get();
-    if (path.empty() || path.find("..") != std::string_view::npos)
+    if (path.empty())
         return nullptr;
 
     const nlohmann::json* table = Resources::LoadJson("Manager/SpriteManager");

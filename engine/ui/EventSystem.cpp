@@ -64,20 +64,23 @@ void EnterExit(PointerState& s, GameObject* now) {
     if (before == now)
         return;
     GameObject* root = CommonRoot(before, now);
-    if (before) {
-        for (Transform* t = &before->transform(); t && &t->gameObject() != root; t = t->parent()) {
-            GameObject* go = &t->gameObject();
-            ExecuteEvents::Execute<IPointerExitHandler>(go, [&](auto& x) { x.OnPointerExit(s.data); });
-            std::erase_if(s.hovered, [&](const Ref<GameObject>& h) { return h.get() == go || !h; });
-        }
+    // Chains are taken before any handler runs, since handlers may change the hierarchy.
+    auto chain = [root](GameObject* from) {
+        std::vector<Ref<GameObject>> out;
+        for (Transform* t = from ? &from->transform() : nullptr; t && &t->gameObject() != root;
+             t = t->parent())
+            out.emplace_back(&t->gameObject());
+        return out;
+    };
+    auto leaving = chain(before), entering = chain(now);
+    for (auto& go : leaving) {
+        ExecuteEvents::Execute<IPointerExitHandler>(go.get(), [&](auto& x) { x.OnPointerExit(s.data); });
+        std::erase_if(s.hovered, [&](const Ref<GameObject>& h) { return !h || h == go; });
     }
     s.data.pointerEnter = now;
-    std::vector<GameObject*> entering;
-    for (Transform* t = &now->transform(); t && &t->gameObject() != root; t = t->parent())
-        entering.push_back(&t->gameObject());
-    for (GameObject* go : entering) {
-        s.hovered.emplace_back(go);
-        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](auto& x) { x.OnPointerEnter(s.data); });
+    for (auto& go : entering) {
+        s.hovered.push_back(go);
+        ExecuteEvents::Execute<IPointerEnterHandler>(go.get(), [&](auto& x) { x.OnPointerEnter(s.data); });
     }
 }
 
@@ -89,19 +92,18 @@ void Press(PointerState& s, Vector2 p) {
     d.eligibleForClick = true;
     d.dragging = false;
     d.useDragThreshold = true;
-    d.used = false;
     GameObject* hit = EventSystem::Raycast(p);
     d.pointerCurrentRaycast = hit;
     d.pointerPressRaycast = hit;
     EnterExit(s, hit);
+    Ref<GameObject> downHandler =
+        ExecuteEvents::GetEventHandler<IPointerDownHandler>(d.pointerPressRaycast.get());
+    bool hadDownHandler = downHandler.get() != nullptr;
+    ExecuteEvents::Execute<IPointerDownHandler>(downHandler.get(), [&](auto& x) { x.OnPointerDown(d); });
+    hit = d.pointerPressRaycast.get();
     GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](auto& x) { x.OnPointerDown(d); });
-    if (!pressed)
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (pressed && pressed == d.pointerPress.get() && Time::unscaledTime - d.clickTime < 0.3f)
-        ++d.clickCount;
-    else
-        d.clickCount = 1;
+        hadDownHandler ? downHandler.get() : ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    d.clickCount = 1;
     d.clickTime = Time::unscaledTime;
     d.pointerPress = pressed;
     d.rawPointerPress = hit;
@@ -145,15 +147,16 @@ void Release(PointerState& s, Vector2 p) {
     PointerEventData& d = s.data;
     d.delta = p - d.position;
     d.position = p;
-    GameObject* hit = EventSystem::Raycast(p);
-    d.pointerCurrentRaycast = hit;
-    GameObject* pressed = d.pointerPress.get();
-    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](auto& x) { x.OnPointerUp(d); });
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
-    if (pressed && pressed == clickHandler && d.eligibleForClick)
+    // Handlers may destroy objects at once: everything is re-read through handles between calls.
+    d.pointerCurrentRaycast = EventSystem::Raycast(p);
+    ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress.get(), [&](auto& x) { x.OnPointerUp(d); });
+    GameObject* clickHandler =
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(d.pointerCurrentRaycast.get());
+    if (GameObject* pressed = d.pointerPress.get(); pressed && pressed == clickHandler && d.eligibleForClick)
         ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](auto& x) { x.OnPointerClick(d); });
     if (d.pointerDrag && d.dragging)
-        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, [&](auto& x) { x.OnDrop(d); });
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(d.pointerCurrentRaycast.get(),
+                                                      [&](auto& x) { x.OnDrop(d); });
     if (GameObject* drag = d.pointerDrag.get(); drag && d.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](auto& x) { x.OnEndDrag(d); });
     d.eligibleForClick = false;

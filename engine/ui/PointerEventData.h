@@ -22,7 +22,6 @@ struct PointerEventData {
     Ref<GameObject> pointerPressRaycast;
     bool dragging = false;
     bool eligibleForClick = false;
-    bool used = false;
     // Controls that follow the finger at once (sliders) turn the drag threshold off.
     bool useDragThreshold = true;
     int clickCount = 0;

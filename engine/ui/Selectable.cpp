@@ -18,9 +18,10 @@ Color Selectable::CurrentTint() const {
     return hovered_ ? colors_.highlightedColor : colors_.normalColor;
 }
 
-void Selectable::Awake() {
-    if (!targetGraphic_)
-        targetGraphic_ = GetComponent<Graphic>();
+Graphic* Selectable::targetGraphic() const {
+    if (Graphic* g = targetGraphic_.get())
+        return g;
+    return GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {

@@ -24,7 +24,8 @@ public:
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
-    Graphic* targetGraphic() const { return targetGraphic_.get(); }
+    // The graphic set, else the one on the same object.
+    Graphic* targetGraphic() const;
     void SetTargetGraphic(Graphic* g) { targetGraphic_ = g; }
     ColorBlock& colors() { return colors_; }
 
@@ -34,7 +35,6 @@ public:
     // The tint the target graphic is drawn with now.
     Color CurrentTint() const;
 
-    void Awake() override;
     void OnDisable() override;
     void OnPointerDown(PointerEventData& e) override;
     void OnPointerUp(PointerEventData& e) override;

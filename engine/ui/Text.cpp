@@ -62,7 +62,7 @@ void Text::Draw(Painter& painter, const UiSpace& space, float alpha) {
                 continue;
             float top = y - (line.ascent - p.ascent);
             Vector2 at{q[0].x + (x + p.x) * scale, q[0].y + top * scale};
-            painter.DrawText(p.text, pixels, p.bold, at, 1.f, p.color);
+            painter.DrawText(p.text, pixels, p.bold, at, p.color);
         }
         y -= line.height;
     }

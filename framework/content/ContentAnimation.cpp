@@ -114,15 +114,15 @@ bool ContentAnimation::IsPlaying() const {
 
 engine::Routine ContentAnimation::Completion(std::string name) {
     const std::string clipName = Find(name)->name;
-    auto state = [this, &clipName]() -> engine::AnimationState* {
+    auto state = [this, &clipName]() -> engine::AnimationClipState* {
         return anim ? (*anim)[clipName] : nullptr;
     };
-    while (engine::AnimationState* s = state()) {
+    while (engine::AnimationClipState* s = state()) {
         if (!(std::fmod(s->time, s->length()) > kCompleteWindow))
             break;
         co_await engine::NextFrame{};
     }
-    if (engine::AnimationState* s = state())
+    if (engine::AnimationClipState* s = state())
         s->time = 0.f;
     co_await engine::NextFrame{};
     if (anim)
@@ -141,7 +141,7 @@ void ContentAnimation::Update() {
     if (!ignoreTimeScale || engine::Time::timeScale != 0.f || !IsPlaying())
         return;
     const engine::AnimationClip* clip = Find(current_clip);
-    if (engine::AnimationState* s = clip ? (*anim)[clip->name] : nullptr)
+    if (engine::AnimationClipState* s = clip ? (*anim)[clip->name] : nullptr)
         s->time += engine::Time::unscaledDeltaTime;
 }
 

@@ -2,8 +2,10 @@
 #include "engine/pool/IPoolable.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Despawn.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +76,84 @@ TEST(ObjectPool, DestroysWhatItDidNotSpawnAndSkipsDestroyedCopies) {
     DestroyImmediate(&copy);
     EXPECT_EQ(ObjectPool::StoredCount(original), 0);
     EXPECT_TRUE(ObjectPool::Spawn(original).activeInHierarchy());
+}
+
+namespace {
+
+// Dies when it is put away, as a copy whose despawn handler ends it for good.
+class SelfDestroying : public Behaviour, public IPoolable {
+public:
+    void OnSpawn() override {}
+    void OnDespawn() override { DestroyImmediate(&gameObject()); }
+};
+
+TemplateRegistration grower("PoolTest.Grower", [](GameObject& root) {
+    root.transform().SetLocalScale({2.f, 2.f, 1.f});
+    root.AddComponent<Pooled>();
+    GameObject::Create("spark", &root.transform())->AddComponent<Pooled>();
+});
+
+TemplateRegistration fragile("PoolTest.Fragile",
+                             [](GameObject& root) { root.AddComponent<SelfDestroying>(); });
+
+SceneRegistration battle("PoolTest.Battle", [](Scene&) {});
+
+} // namespace
+
+TEST(ObjectPool, ReusedCopiesStandWhereAskedAtTheTemplatesScale) {
+    GameObject& original = Templates::Get("PoolTest.Grower");
+    GameObject& copy = ObjectPool::Spawn(original);
+    // Every part of the copy hears it, children included.
+    EXPECT_EQ(gLog, (std::vector<std::string>{"awake", "enable", "awake", "enable", "spawn", "spawn"}));
+    copy.transform().SetLocalScale({9.f, 9.f, 9.f});
+    ObjectPool::Despawn(copy);
+    auto* holder = GameObject::Create("holder");
+    holder->transform().SetPosition({10.f, 0.f, 0.f});
+    GameObject& again =
+        ObjectPool::Spawn(original, {5.f, 1.f, 0.f}, Quaternion::Euler(0.f, 0.f, 90.f), &holder->transform());
+    ASSERT_EQ(&again, &copy);
+    EXPECT_EQ(again.transform().parent(), &holder->transform());
+    EXPECT_EQ(again.transform().position(), Vector3(5.f, 1.f, 0.f));
+    EXPECT_NEAR(again.transform().eulerAngles().z, 90.f, 1e-3f);
+    EXPECT_EQ(again.transform().localScale(), Vector3(2.f, 2.f, 1.f));
+}
+
+TEST(ObjectPool, PreloadedCopiesWaitUnwokenAndDespawnTellsTheEngine) {
+    std::vector<const GameObject*> despawned;
+    DespawnListener listener([&despawned](GameObject& go) { despawned.push_back(&go); });
+    GameObject& original = Templates::Get("PoolTest.Shell");
+    ObjectPool::Preload(original, 3);
+    EXPECT_EQ(ObjectPool::StoredCount(original), 3);
+    EXPECT_TRUE(gLog.empty());
+    GameObject& copy = ObjectPool::Spawn(original);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"awake", "enable", "spawn"}));
+    EXPECT_EQ(copy.transform().parent(), nullptr);
+    EXPECT_EQ(ObjectPool::StoredCount(original), 2);
+    ObjectPool::Despawn(copy);
+    EXPECT_EQ(despawned, (std::vector<const GameObject*>{&copy}));
+}
+
+TEST(ObjectPool, ACopyEndedByItsOwnDespawnHandlerIsNotStored) {
+    GameObject& original = Templates::Get("PoolTest.Fragile");
+    Ref<GameObject> copy(ObjectPool::Spawn(original));
+    ObjectPool::Despawn(*copy);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(ObjectPool::StoredCount(original), 0);
+    EXPECT_TRUE(ObjectPool::Spawn(original).activeInHierarchy());
+}
+
+TEST(ObjectPool, CopiesGoWithTheirSceneAndTheNextSceneBuildsAfresh) {
+    SceneManager::LoadScene("PoolTest.Battle");
+    GameObject& original = Templates::Get("PoolTest.Shell");
+    Ref<GameObject> out(ObjectPool::Spawn(original));
+    Ref<GameObject> stored(ObjectPool::Spawn(original));
+    ObjectPool::Despawn(*stored);
+    SceneManager::LoadScene("PoolTest.Battle");
+    Runtime::Step(1.0 / 60);
+    EXPECT_FALSE(out);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(ObjectPool::StoredCount(original), 0);
+    GameObject& fresh = ObjectPool::Spawn(original);
+    EXPECT_EQ(fresh.scene(), SceneManager::GetActiveScene());
+    EXPECT_TRUE(ObjectPool::IsSpawned(fresh));
 }

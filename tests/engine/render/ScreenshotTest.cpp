@@ -63,7 +63,6 @@ TEST_F(Screenshot, SpriteCentreHasTheSpriteColourInThePng) {
     Runtime::Step(1.0 / 60);
 
     SoftwareTarget target(kWidth, kHeight);
-    ASSERT_TRUE(target.ok());
     target.RenderFrame();
     ExpectColor(At(target, ScreenOf({2, 1})), marker->color, "sprite centre");
     ExpectColor(At(target, ScreenOf({-3, -3})), Color::black(), "background");

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -206,6 +207,22 @@ TEST(EventRouting, ClickingAButtonAfterItWasDisabledMidPressDoesNothing) {
     FindByPath("btnOn")->GetComponent<Button>()->SetInteractable(false);
     Release({600, 100});
     EXPECT_TRUE(gLog.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EventRouting, AnElementDestroyedByItsOwnHandlerEndsTheRoutingCleanly) {
+    BuildScene();
+    gLog.clear();
+    GameObject* btn = FindByPath("btnOn");
+    btn->GetComponent<Button>()->onClick.AddListener([btn] { DestroyImmediate(btn); });
+    Tap({600, 100});
+    EXPECT_EQ(gLog, std::vector<std::string>{"btnOn.onClick"});
+    EXPECT_EQ(FindByPath("btnOn"), nullptr);
+    Tap({300, 300});
+    EXPECT_EQ(gLog.back(), "back.exit") << "routing goes on for the rest";
 }
 
 } // namespace
