@@ -9,6 +9,7 @@
 #include "engine/sdk/RewardedVideo.h"
 #include "engine/sdk/Services.h"
 #include "framework/audio/AudioAssistant.h"
+#include "framework/popup/PopupManager.h"
 #include "profile/ItemID.h"
 #include "profile/User.h"
 #include "services/AnalyticsRevenueAds.h"
@@ -200,11 +201,17 @@ void AdsManager::PauseGame() {
     engine::Time::timeScale = 0.f;
 }
 
+// A pausing popup that was open behind the ad keeps the game paused.
 void AdsManager::ResumeGame() {
     if (!isPause)
         return;
     isPause = false;
-    engine::Time::timeScale = 1.f;
+    bool popupPauses = false;
+    if (const PopupManager* popups = PopupManager::Instance()) {
+        for (const Vardo::Core::Popup* popup : popups->GetOpeningPopups())
+            popupPauses = popupPauses || popup->isPause;
+    }
+    engine::Time::timeScale = popupPauses ? 0.f : 1.f;
 }
 
 void AdsManager::OnSceneLoaded(engine::Scene&) {

@@ -6,12 +6,13 @@
 namespace engine {
 namespace {
 
-enum class TagKind { Color, Size, Bold, Italic };
+enum class TagKind { Color, Size, Bold, Italic, Link };
 
 struct Style {
     Color color;
     int size;
     bool bold;
+    std::string link;
 };
 
 struct Tag {
@@ -19,6 +20,7 @@ struct Tag {
     bool closing;
     std::optional<Color> color;
     int size = 0;
+    std::string link = {};
 };
 
 std::optional<Color> NamedColor(std::string_view n) {
@@ -70,6 +72,13 @@ std::optional<Tag> ReadTag(std::string_view text, size_t& length) {
             if (!tag.color)
                 return std::nullopt;
         }
+    } else if (name == "link") {
+        tag.kind = TagKind::Link;
+        if (!tag.closing) {
+            if (value.empty())
+                return std::nullopt;
+            tag.link = std::string(value);
+        }
     } else if (name == "size") {
         tag.kind = TagKind::Size;
         if (!tag.closing) {
@@ -90,16 +99,16 @@ std::optional<Tag> ReadTag(std::string_view text, size_t& length) {
 std::vector<TextRun> RichText::Parse(std::string_view text, Color color, int size, bool bold) {
     std::vector<TextRun> runs;
     std::vector<std::pair<TagKind, Style>> open; // the style in force before each open tag
-    Style style{color, size, bold};
+    Style style{color, size, bold, {}};
     std::string pending;
     auto flush = [&] {
         if (pending.empty())
             return;
         if (!runs.empty() && runs.back().color == style.color && runs.back().size == style.size &&
-            runs.back().bold == style.bold)
+            runs.back().bold == style.bold && runs.back().link == style.link)
             runs.back().text += pending;
         else
-            runs.push_back({pending, style.color, style.size, style.bold});
+            runs.push_back({pending, style.color, style.size, style.bold, style.link});
         pending.clear();
     };
     for (size_t i = 0; i < text.size();) {
@@ -125,6 +134,8 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color color, int siz
                 style.size = tag->size;
             else if (tag->kind == TagKind::Bold)
                 style.bold = true;
+            else if (tag->kind == TagKind::Link)
+                style.link = tag->link;
         }
         if (tag) {
             i += length;

@@ -14,10 +14,13 @@ struct TextRun {
     Color color;
     int size = 14;
     bool bold = false;
+    // The id of the <link> the text stands in, empty outside one.
+    std::string link = {};
     bool operator==(const TextRun&) const = default;
 };
 
-// Markup of labels: <color=#RRGGBB[AA]> or <color=name>, <size=N>, <b>, <i> with their closing tags.
+// Markup of labels: <color=#RRGGBB[AA]> or <color=name>, <size=N>, <b>, <i>, <link=ID> with their closing
+// tags.
 // A tag left open runs to the end of the text; anything that is not a known tag stays as text.
 class RichText final {
 public:

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 
 #include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 
@@ -66,6 +67,35 @@ void Text::Draw(Painter& painter, const UiSpace& space, float alpha) {
         }
         y -= line.height;
     }
+}
+
+// Walks the pieces the way Draw places them.
+std::string Text::FindLink(Vector2 screenPoint) const {
+    RectTransform* rt = rectTransform();
+    const Canvas* c = canvas();
+    if (!rt || !c || text_.empty())
+        return {};
+    Rect r = rt->rect();
+    Quad q = ScreenCorners(c->space());
+    float scale = r.height > 0.f ? Vector2::Distance(q[0], q[1]) / r.height : 1.f;
+    if (scale <= 0.f)
+        return {};
+    TextLayout layout = TextLayout::Build(RunsOf(*this, color()), wrap_ ? r.width : 0.f, lineSpacing_);
+    int row = Row(alignment_), column = Column(alignment_);
+    float y = row == 0 ? r.height : row == 1 ? (r.height + layout.height) / 2.f : layout.height;
+    for (const TextLayout::Line& line : layout.lines) {
+        float x = column == 0 ? 0.f : column == 1 ? (r.width - line.width) / 2.f : r.width - line.width;
+        float top = q[0].y + y * scale, bottom = q[0].y + (y - line.height) * scale;
+        if (screenPoint.y <= top && screenPoint.y >= bottom) {
+            for (const TextLayout::Piece& p : line.pieces) {
+                float left = q[0].x + (x + p.x) * scale;
+                if (!p.link.empty() && screenPoint.x >= left && screenPoint.x <= left + p.width * scale)
+                    return p.link;
+            }
+        }
+        y -= line.height;
+    }
+    return {};
 }
 
 } // namespace engine

@@ -43,6 +43,8 @@ public:
     void SetLineSpacing(float v) { lineSpacing_ = v; }
 
     void Draw(Painter& painter, const UiSpace& space, float alpha) override;
+    // The id of the <link> drawn under a screen point, empty when there is none.
+    std::string FindLink(Vector2 screenPoint) const;
     float preferredWidth() const override;
     float preferredHeight() const override;
     std::string DumpInfo() const override { return "\"" + text_ + "\""; }

@@ -70,7 +70,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float maxWidth, f
         lineOf(*t.run, *line);
         Piece& last = line->pieces.empty() ? line->pieces.emplace_back() : line->pieces.back();
         bool same = !last.text.empty() && last.size == t.run->size && last.bold == t.run->bold &&
-                    last.color == t.run->color;
+                    last.color == t.run->color && last.link == t.run->link;
         if (same) {
             last.text += t.text;
             last.width += w;
@@ -81,7 +81,8 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, float maxWidth, f
                     t.run->color,
                     line->width,
                     w,
-                    Font::Ascent(t.run->size, t.run->bold)};
+                    Font::Ascent(t.run->size, t.run->bold),
+                    t.run->link};
             if (last.text.empty())
                 last = p;
             else

@@ -17,6 +17,7 @@ struct TextLayout {
         float x = 0.f;
         float width = 0.f;
         float ascent = 0.f;
+        std::string link;
     };
     struct Line {
         std::vector<Piece> pieces;

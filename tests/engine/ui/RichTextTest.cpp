@@ -42,7 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "<blink>a</blink> <color=nope>b <size=x>",
                  {{"<blink>a</blink> <color=nope>b <size=x>", kWhite, 20, false}}},
         RichCase{"a stray closing tag stays as text", "a</b>", {{"a</b>", kWhite, 20, false}}},
-        RichCase{"a lone bracket stays as text", "1 < 2", {{"1 < 2", kWhite, 20, false}}}));
+        RichCase{"a lone bracket stays as text", "1 < 2", {{"1 < 2", kWhite, 20, false}}},
+        RichCase{"a link carries its id through nested styles",
+                 "see <link=\"https://a.b/p\">the <b>policy</b></link>.",
+                 {{"see ", kWhite, 20, false},
+                  {"the ", kWhite, 20, false, "https://a.b/p"},
+                  {"policy", kWhite, 20, true, "https://a.b/p"},
+                  {".", kWhite, 20, false}}},
+        RichCase{"a link without an id stays as text",
+                 "<link>x</link>",
+                 {{"<link>x</link>", kWhite, 20, false}}}));
 
 TEST(RichText, StripTagsKeepsTheVisibleText) {
     EXPECT_EQ(RichText::StripTags("STAGE <color=#FF0000>3</color> <size=40>GO"), "STAGE 3 GO");

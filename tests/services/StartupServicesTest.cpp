@@ -1,0 +1,51 @@
+#include "ServicesFixture.h"
+
+#include "engine/core/DateTime.h"
+#include "engine/sdk/FullScreenAd.h"
+#include "framework/BaseScene.h"
+#include "services/AdsManager.h"
+
+namespace {
+
+class StartupServices : public servicestest::ServicesTest {};
+
+} // namespace
+
+// A run as the application opens it, with the shipped settings: analytics is initialised while
+// the start-up runs, and a rewarded ad later pays through the ads manager, once.
+TEST_F(StartupServices, AStartWritesAnalyticsInOrderAndARewardedAdPaysOnce) {
+    engine::Clock::SetFixed(engine::DateTime(2024, 3, 10, 9, 0, 0));
+    engine::SceneManager::LoadScene(engine::SceneManager::startScene());
+    for (int i = 0; i < 1200 && Vardo::Core::BaseScene::currentSceneName != SceneName::GameScene; ++i)
+        Frames();
+    ASSERT_EQ(Vardo::Core::BaseScene::currentSceneName, SceneName::GameScene);
+
+    std::vector<std::string> lines;
+    for (const auto& line : JsonLines("analytics.jsonl"))
+        lines.push_back(line["kind"].get<std::string>() + " " + line["name"].get<std::string>());
+    const std::vector<std::string> expected{"collectionEnabled analytics_collection",
+                                            "userProperty sign_up_method",
+                                            "userId user_id",
+                                            "sessionTimeout session_timeout",
+                                            "event login",
+                                            "userProperty days_playing"};
+    EXPECT_EQ(lines, expected);
+
+    int successes = 0;
+    int fails = 0;
+    MyGame::AdsManager::Instance()->ShowVideoReward(
+        AdLocation::DailyGift, [&] { ++successes; }, [&] { ++fails; });
+    for (int i = 0; i < 10 && !engine::sdk::FullScreenAd::showing(); ++i)
+        Frames();
+    EXPECT_EQ(engine::sdk::FullScreenAd::placement(), "DailyGift");
+    Seconds(5);
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(fails, 0);
+
+    const auto analytics = JsonLines("analytics.jsonl");
+    ASSERT_EQ(analytics.size(), expected.size() + 1);
+    EXPECT_EQ(analytics.back()["name"], "rewarded_video_show");
+    EXPECT_EQ(analytics.back()["parameters"]["placement"], "DailyGift");
+    const auto revenue = JsonLines("revenue.jsonl");
+    EXPECT_TRUE(std::ranges::any_of(revenue, [](const auto& r) { return r["placement"] == "DailyGift"; }));
+}
