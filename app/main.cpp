@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     // Headless runs draw only when a screenshot is asked for, so they stay as fast as they can.
     auto backend = engine::Backend::Create(engine::RunOptions::headless ? engine::BackendKind::Offscreen
                                                                         : engine::BackendKind::Window);
+    // Headless runs record their sounds; a window run plays them (silently when no device opens).
+    if (!engine::RunOptions::headless)
+        engine::AudioSystem::UseMixer();
     OpenStartScene();
     engine::Driver driver(kHeadlessFrame);
     int64_t limit = o.frames;

@@ -37,6 +37,7 @@ void BaseScene::OnDisable() {
 
 void BaseScene::CleanUp() {
     Reset.Invoke();
+    ILiveContentPoolable::KillEverything();
     engine::Debug::Log("Clean up scene");
 }
 

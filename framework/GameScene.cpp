@@ -38,7 +38,6 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
 
     auto* uiCamera = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
     uiCamera->SetDepth(kUICameraDepth);
-    uiCamera->SetClearsToColor(false);
     controller->UICamera = uiCamera;
 
     GameObject* canvasObject = GameObject::Create("Canvas");

@@ -70,9 +70,11 @@ void Loader::LoadScene(const std::string& sceneName) {
 }
 
 engine::Routine Loader::TxtLoading() {
+    // Through a local: GCC 12 mis-addresses a reference member awaited inside a coroutine.
+    const engine::WaitForSeconds* delay = &txtLoadingDelay;
     txtLoading->SetText(kLoadingTexts[0]);
     for (int i = 1;; ++i) {
-        co_await txtLoadingDelay;
+        co_await *delay;
         if (i == 1000)
             co_return;
         txtLoading->SetText(kLoadingTexts[i % 4]);

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "framework/Singleton.h"
+#include "framework/utils/WaitForSecondsCache.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     engine::Coroutine txtLoadingRoutine;
     engine::Ref<engine::CanvasScaler> canvasScaler;
     engine::Ref<engine::GameObject> objAnim;
-    engine::WaitForSeconds txtLoadingDelay{0.2f};
+    const engine::WaitForSeconds& txtLoadingDelay = WaitForSecondsCache::Get(0.2f);
 
     void OnEnable() override;
 

@@ -8,9 +8,9 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "framework/audio/AudioAssistant.h"
 #include "framework/DontDestroy.h"
 #include "framework/Loader.h"
+#include "framework/audio/AudioAssistant.h"
 #include "home/DailyRewardManager.h"
 #include "profile/ItemID.h"
 #include "profile/schedule/TimeSchedule.h"
@@ -107,7 +107,7 @@ engine::SceneRegistration scene(
         // The managers the sequence sets up live for the whole run.
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
-        AddManager<AudioAssistant>("AudioAssistant", managers->transform());
+        engine::Templates::Build("AudioAssistant", &managers->transform());
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());

@@ -45,6 +45,19 @@ enum class ConsentAnswer { InfoError, FormError, NotRequired, Agree, Decline };
 
 enum class FetchOutcome { Success, Failure, Throttled, Pending, Canceled };
 
+// The settings file (data/Settings/services.json, or --settings FILE), every part optional:
+//   "ids":          {"mediationAppKey": "...", "appOpenUnit": "...", ...}
+//   "latency":      {"frames": N, "seconds": S}          initialisation answers
+//   "ads":          {"network", "country", and per format "rewarded", "interstitial", "banner",
+//                    "appOpen", "bannerView": {"fill", "showFails", "order" (rewardedThenClosed,
+//                    closedThenRewarded, closedOnly), "duplicateClosed", "clicked",
+//                    "loadFailuresBeforeFill", "latency", "watchSeconds", "retrySeconds", "revenue",
+//                    "shows": [one entry per coming opportunity: "noFill", "fill", "showFails", an
+//                    order, or an object of the outcome fields]}}
+//   "consent":      {"answer": infoError | formError | notRequired | agree | decline, "latency"}
+//   "analytics":    {"dependencyStatus": "Available" | "UnavailableMissing" | ..., "latency"}
+//   "remoteConfig": {"outcome": success | failure | throttled | pending | canceled, "delay",
+//                    "throttleSeconds", "values": {"key": text, number or true/false}}
 struct ServiceSettings {
     // App keys, ad unit ids and other identifiers the game hands the SDKs, by name.
     std::map<std::string, std::string, std::less<>> ids;

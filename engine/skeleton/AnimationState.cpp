@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::skeletal {
 namespace {
 
 // Bounds the loops and queued entries one update walks through.
@@ -54,8 +54,7 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return SetAnimation(track, *a, loop);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const SkeletalAnimation& animation,
-                                                         bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const SkeletalAnimation& animation, bool loop) {
     if (track < 0)
         return nullptr;
     auto entry = Make(track, animation, loop);
@@ -352,4 +351,4 @@ bool AnimationState::DrainEvents() {
     return true;
 }
 
-} // namespace engine
+} // namespace engine::skeletal

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine::skeletal {
 
 // Tracks of animations over one skeleton. Update advances them and notes what they cross (starts,
 // events, completions, ends); Apply poses the skeleton; DrainEvents delivers the notes in time
@@ -78,4 +78,4 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
-} // namespace engine
+} // namespace engine::skeletal

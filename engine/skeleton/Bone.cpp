@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace engine {
+namespace engine::skeletal {
 
 void Bone::SetToSetupPose() {
     x = data_->x;
@@ -44,4 +44,4 @@ Vector2 Bone::LocalToWorld(Vector2 local) const {
     return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_};
 }
 
-} // namespace engine
+} // namespace engine::skeletal

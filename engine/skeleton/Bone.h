@@ -3,7 +3,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/skeleton/SkeletonData.h"
 
-namespace engine {
+namespace engine::skeletal {
 
 // One bone of a posed skeleton: its local values (which animations set) and its world transform
 // in skeleton space, worked out by Skeleton::UpdateWorldTransform.
@@ -38,4 +38,4 @@ private:
     float a_ = 1.f, b_ = 0.f, c_ = 0.f, d_ = 1.f, worldX_ = 0.f, worldY_ = 0.f;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

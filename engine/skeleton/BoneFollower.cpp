@@ -4,14 +4,14 @@
 
 namespace engine {
 
-void BoneFollower::SetTarget(SkeletonComponent& skeleton, std::string_view boneName) {
+void BoneFollower::SetTarget(SkeletonAnimation& skeleton, std::string_view boneName) {
     skeleton_.Reset(&skeleton);
     boneName_ = std::string(boneName);
     Follow();
 }
 
 void BoneFollower::Follow() {
-    SkeletonComponent* s = skeleton_.get();
+    SkeletonAnimation* s = skeleton_.get();
     if (!s)
         return;
     auto p = s->BoneWorldPosition(boneName_);

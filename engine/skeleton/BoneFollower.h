@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/skeleton/SkeletonComponent.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@ namespace engine {
 // gone or the bone is unknown.
 class BoneFollower final : public Behaviour {
 public:
-    void SetTarget(SkeletonComponent& skeleton, std::string_view boneName);
-    SkeletonComponent* skeleton() const { return skeleton_.get(); }
+    void SetTarget(SkeletonAnimation& skeleton, std::string_view boneName);
+    SkeletonAnimation* skeleton() const { return skeleton_.get(); }
     const std::string& boneName() const { return boneName_; }
 
     // Moves the object onto the bone now.
@@ -24,7 +24,7 @@ public:
     std::string DumpInfo() const override { return "follows " + boneName_; }
 
 private:
-    Ref<SkeletonComponent> skeleton_;
+    Ref<SkeletonAnimation> skeleton_;
     std::string boneName_;
 };
 

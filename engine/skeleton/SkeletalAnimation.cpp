@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace engine {
+namespace engine::skeletal {
 namespace {
 
 // Index of the last key at or before `time` (0 before the first).
@@ -63,4 +63,4 @@ void SkeletalAnimation::Apply(Skeleton& skeleton, float time) const {
     }
 }
 
-} // namespace engine
+} // namespace engine::skeletal

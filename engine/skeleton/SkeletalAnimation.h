@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace engine::skeletal {
 
 class Skeleton;
 
@@ -46,4 +46,4 @@ public:
     void Apply(Skeleton& skeleton, float time) const;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

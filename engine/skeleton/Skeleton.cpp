@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace engine {
+namespace engine::skeletal {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
     if (!data_)
@@ -87,4 +87,4 @@ void Skeleton::UpdateWorldTransform() {
         b.UpdateWorldTransform(x, y, scaleX, scaleY);
 }
 
-} // namespace engine
+} // namespace engine::skeletal

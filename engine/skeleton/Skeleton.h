@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine::skeletal {
 
 // One slot of a posed skeleton: the attachment it shows now, by name, looked up in the skin.
 struct Slot {
@@ -67,4 +67,4 @@ private:
     std::shared_ptr<const Skin> skin_;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

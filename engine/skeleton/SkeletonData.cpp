@@ -1,6 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
-namespace engine {
+namespace engine::skeletal {
 
 const BoneData* SkeletonData::FindBone(std::string_view boneName) const {
     int i = FindBoneIndex(boneName);
@@ -54,4 +54,4 @@ float SkeletonData::GetMix(const SkeletalAnimation* from, const SkeletalAnimatio
     return it == mixes.end() ? defaultMix : it->second;
 }
 
-} // namespace engine
+} // namespace engine::skeletal

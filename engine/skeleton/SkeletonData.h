@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace engine::skeletal {
 
 struct BoneData {
     std::string name;
@@ -54,4 +54,4 @@ public:
     float GetMix(const SkeletalAnimation* from, const SkeletalAnimation* to) const;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

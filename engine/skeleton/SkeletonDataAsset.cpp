@@ -11,6 +11,9 @@
 #include <stdexcept>
 
 namespace engine {
+
+using namespace skeletal;
+
 namespace {
 
 constexpr size_t kMaxBones = 512;

@@ -39,10 +39,10 @@ namespace engine {
 class SkeletonDataAsset final {
 public:
     // Null (logged) when the file is missing or malformed.
-    static std::shared_ptr<const SkeletonData> Load(std::string_view name);
+    static std::shared_ptr<const skeletal::SkeletonData> Load(std::string_view name);
     // The same from already-parsed data; `error` says why when it fails.
-    static std::shared_ptr<const SkeletonData> Parse(std::string name, const nlohmann::json& json,
-                                                     std::string& error);
+    static std::shared_ptr<const skeletal::SkeletonData> Parse(std::string name, const nlohmann::json& json,
+                                                               std::string& error);
     static void ClearCache();
 };
 

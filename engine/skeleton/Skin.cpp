@@ -1,6 +1,6 @@
 #include "engine/skeleton/Skin.h"
 
-namespace engine {
+namespace engine::skeletal {
 
 void Skin::SetAttachment(int slot, std::string attachmentName, Attachment attachment) {
     attachments_[{slot, std::move(attachmentName)}] = std::move(attachment);
@@ -24,4 +24,4 @@ std::vector<std::pair<int, std::string>> Skin::Entries() const {
     return out;
 }
 
-} // namespace engine
+} // namespace engine::skeletal

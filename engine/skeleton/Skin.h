@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace engine {
+namespace engine::skeletal {
 
 // A picture placed on a slot's bone: a sprite by resource path (none: a plain rectangle in its
 // colour), its size and its offset from the bone, in skeleton units.
@@ -40,4 +40,4 @@ private:
     std::map<std::pair<int, std::string>, Attachment, std::less<>> attachments_;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace engine::skeletal {
 
 float TrackEntry::animationTime() const {
     const double d = animation_->duration;
@@ -12,4 +12,4 @@ float TrackEntry::animationTime() const {
     return static_cast<float>(loop ? std::fmod(trackTime_, d) : std::min(trackTime_, d));
 }
 
-} // namespace engine
+} // namespace engine::skeletal

@@ -7,14 +7,13 @@
 #include <limits>
 #include <memory>
 
-namespace engine {
+namespace engine::skeletal {
 
 // One animation playing (or queued) on a track of an animation state. Callers keep the shared
 // pointer as long as they like; once the entry is replaced or cleared it simply stops changing.
 class TrackEntry final {
 public:
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletalAnimation& animation, int track,
-               bool looping)
+    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletalAnimation& animation, int track, bool looping)
         : loop(looping), data_(std::move(data)), animation_(&animation), track_(track) {}
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;
@@ -60,4 +59,4 @@ private:
     std::shared_ptr<TrackEntry> mixingFrom_;
 };
 
-} // namespace engine
+} // namespace engine::skeletal

@@ -11,7 +11,13 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
 class Object;
+class RectTransform;
+class Slider;
+class SpriteRenderer;
 class Transform;
 
 enum class RotateMode {
@@ -56,6 +62,19 @@ public:
     // Euler angles in degrees.
     static Tween Rotate(Transform& t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast);
     static Tween LocalRotate(Transform& t, Vector3 end, float duration, RotateMode mode = RotateMode::Fast);
+
+    // Component tweens. Graphics are images, texts and raw images; fades change the alpha only.
+    static Tween AnchorPos(RectTransform& rect, Vector2 end, float duration);
+    static Tween AnchorPosX(RectTransform& rect, float end, float duration);
+    static Tween AnchorPosY(RectTransform& rect, float end, float duration);
+    static Tween ToColor(Graphic& graphic, Color end, float duration);
+    static Tween ToColor(SpriteRenderer& renderer, Color end, float duration);
+    static Tween Fade(Graphic& graphic, float endAlpha, float duration);
+    static Tween Fade(SpriteRenderer& renderer, float endAlpha, float duration);
+    static Tween Fade(CanvasGroup& group, float endAlpha, float duration);
+    static Tween Fill(Image& image, float endAmount, float duration);
+    // Sets the value as a drag would, so the slider's listeners hear every step.
+    static Tween Value(Slider& slider, float end, float duration);
 
     // By target: tweens bound to that transform or component (or set to it with SetTarget).
     static int KillTarget(const Object& target, bool complete = false);

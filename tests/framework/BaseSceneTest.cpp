@@ -2,11 +2,14 @@
 #include "framework/DontDestroy.h"
 #include "framework/GameEvent.h"
 #include "framework/GameScene.h"
+#include "framework/content/ContentPoolable.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,18 @@ public:
     void OnDisable() override { GameEvent::OnPlayerWin.Invoke(); }
     void OnPlayerWin() { gHeard.push_back(name()); }
 };
+
+// A pooled copy that reports its kill on the bus.
+class Shell final : public Mirel_Game::Item {
+public:
+    void OnKill() override {
+        gHeard.push_back("killed");
+        GameEvent::OnPlayerWin.Invoke();
+    }
+};
+
+TemplateRegistration shell("BaseSceneTest.Shell",
+                           [](GameObject& root) { root.AddComponent<Shell>()->id = ItemID::bullet_1; });
 
 void Frame() {
     Runtime::Step(1.0 / 60.0);
@@ -99,4 +114,25 @@ TEST(BaseScene, GameSceneMainFollowsTheRegisteredController) {
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetInstanceID(), firstId);
     EXPECT_EQ(second, BaseScene::Instance());
+}
+
+TEST(BaseScene, LeavingGameSceneKillsEveryLivePooledCopyAfterTheHandlersAreGone) {
+    SceneManager::LoadScene("GameScene");
+    {
+        BuildScope scope;
+        GameObject* registry = GameObject::Create("Content");
+        registry->AddComponent<DontDestroy>();
+        registry->AddComponent<Talven::GameCore::ContentPoolable>()->cItems.emplace_back(
+            &Templates::Get("BaseSceneTest.Shell"));
+    }
+    GameObject::Create("InScene")->AddComponent<Listener>();
+    Frame();
+    Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_1);
+    Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_1);
+    ASSERT_EQ(Talven::GameCore::ILiveContent::all.size(), 2u);
+
+    ReloadGameScene();
+
+    EXPECT_EQ(gHeard, (std::vector<std::string>{"killed", "killed"}));
+    EXPECT_TRUE(Talven::GameCore::ILiveContent::all.empty());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::skeletal;
 
 namespace {
 

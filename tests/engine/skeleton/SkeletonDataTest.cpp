@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace engine;
+using namespace engine::skeletal;
 using nlohmann::json;
 
 TEST(SkeletonData, TheTestFigureLoadsWithItsPartsInOrder) {

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/ui/Graphic.h"
 
 #include <memory>
 #include <optional>
@@ -12,26 +13,27 @@
 
 namespace engine {
 
-// What the world figure and its UI variant share: skeleton data, the posed skeleton and its
-// animation state, advanced once a frame in Update on scaled time (or unscaled) times timeScale.
-// SkeletalAnimation events reach their listeners during that update, after the new pose is applied.
-class SkeletonComponent : public Behaviour {
+// What the world figure (on a Behaviour) and its UI variant (on a Graphic) share: skeleton data,
+// the posed skeleton and its animation state, advanced once a frame in Update on scaled time (or
+// unscaled) times timeScale. Animation events reach their listeners during that update, after the
+// new pose is applied.
+template <class Base> class SkeletonFigure : public Base {
 public:
-    ~SkeletonComponent() override;
+    ~SkeletonFigure() override;
 
     // Builds the skeleton and the animation state from the data (dropping any previous ones), in
     // its set-up pose, wearing initialSkinName when set, playing startingAnimation when set.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    void SetSkeletonData(std::shared_ptr<const skeletal::SkeletonData> data);
     // The same by name (data/Skeleton/<name>.json); false, with an error line, when it cannot load.
     bool SetSkeletonData(std::string_view name);
-    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    const std::shared_ptr<const skeletal::SkeletonData>& skeletonData() const { return data_; }
     // Rebuilds from the current data; with overwrite false, does nothing once built.
     void Initialize(bool overwrite);
     bool valid() const { return skeleton_ != nullptr; }
 
     // Valid once data is set; throws otherwise.
-    Skeleton& skeleton() const;
-    AnimationState& animationState() const;
+    skeletal::Skeleton& skeleton() const;
+    skeletal::AnimationState& animationState() const;
 
     float timeScale = 1.f;
     bool unscaledTime = false;
@@ -46,10 +48,13 @@ public:
     std::string DumpInfo() const override;
 
 private:
-    std::shared_ptr<const SkeletonData> data_;
-    std::unique_ptr<Skeleton> skeleton_;
-    std::unique_ptr<AnimationState> state_;
+    std::shared_ptr<const skeletal::SkeletonData> data_;
+    std::unique_ptr<skeletal::Skeleton> skeleton_;
+    std::unique_ptr<skeletal::AnimationState> state_;
     bool inUpdate_ = false;
 };
+
+extern template class SkeletonFigure<Behaviour>;
+extern template class SkeletonFigure<Graphic>;
 
 } // namespace engine

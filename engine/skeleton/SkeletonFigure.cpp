@@ -1,4 +1,4 @@
-#include "engine/skeleton/SkeletonComponent.h"
+#include "engine/skeleton/SkeletonFigure.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -10,14 +10,15 @@
 
 namespace engine {
 
-SkeletonComponent::~SkeletonComponent() = default;
+template <class Base> SkeletonFigure<Base>::~SkeletonFigure() = default;
 
-void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+template <class Base>
+void SkeletonFigure<Base>::SetSkeletonData(std::shared_ptr<const skeletal::SkeletonData> data) {
     data_ = std::move(data);
     Initialize(true);
 }
 
-bool SkeletonComponent::SetSkeletonData(std::string_view name) {
+template <class Base> bool SkeletonFigure<Base>::SetSkeletonData(std::string_view name) {
     auto data = SkeletonDataAsset::Load(name);
     if (!data)
         return false;
@@ -25,20 +26,20 @@ bool SkeletonComponent::SetSkeletonData(std::string_view name) {
     return true;
 }
 
-void SkeletonComponent::Initialize(bool overwrite) {
+template <class Base> void SkeletonFigure<Base>::Initialize(bool overwrite) {
     if (valid() && !overwrite)
         return;
     state_.reset();
     skeleton_.reset();
     if (!data_)
         return;
-    skeleton_ = std::make_unique<Skeleton>(data_);
-    state_ = std::make_unique<AnimationState>(data_);
-    Ref<SkeletonComponent> self(this);
+    skeleton_ = std::make_unique<skeletal::Skeleton>(data_);
+    state_ = std::make_unique<skeletal::AnimationState>(data_);
+    Ref<SkeletonFigure> self(this);
     // A handler that kills the figure (destroys it, or puts it back in its pool during this
     // update) ends the delivery of whatever else the frame crossed.
     state_->SetDeliveryGuard([self] {
-        SkeletonComponent* c = self.get();
+        SkeletonFigure* c = self.get();
         if (!c || c->gameObject().isDestroyPending())
             return false;
         return !c->inUpdate_ || c->isActiveAndEnabled();
@@ -52,37 +53,38 @@ void SkeletonComponent::Initialize(bool overwrite) {
     skeleton_->UpdateWorldTransform();
 }
 
-Skeleton& SkeletonComponent::skeleton() const {
+template <class Base> skeletal::Skeleton& SkeletonFigure<Base>::skeleton() const {
     if (!skeleton_)
-        throw std::logic_error("skeleton of " + name() + " used before its data was set");
+        throw std::logic_error("skeleton of " + this->name() + " used before its data was set");
     return *skeleton_;
 }
 
-AnimationState& SkeletonComponent::animationState() const {
+template <class Base> skeletal::AnimationState& SkeletonFigure<Base>::animationState() const {
     if (!state_)
-        throw std::logic_error("animation state of " + name() + " used before its data was set");
+        throw std::logic_error("animation state of " + this->name() + " used before its data was set");
     return *state_;
 }
 
-std::optional<Vector3> SkeletonComponent::BoneWorldPosition(std::string_view bone) const {
+template <class Base>
+std::optional<Vector3> SkeletonFigure<Base>::BoneWorldPosition(std::string_view bone) const {
     if (!skeleton_)
         return std::nullopt;
-    const Bone* b = skeleton_->FindBone(bone);
+    const skeletal::Bone* b = skeleton_->FindBone(bone);
     if (!b)
         return std::nullopt;
-    return transform().TransformPoint({b->worldX(), b->worldY(), 0.f});
+    return this->transform().TransformPoint({b->worldX(), b->worldY(), 0.f});
 }
 
-void SkeletonComponent::Update() {
+template <class Base> void SkeletonFigure<Base>::Update() {
     if (!state_ || !skeleton_)
         return;
     const float dt = (unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime) * timeScale;
-    AnimationState* state = state_.get();
-    Skeleton* skeleton = skeleton_.get();
+    skeletal::AnimationState* state = state_.get();
+    skeletal::Skeleton* skeleton = skeleton_.get();
     state->Update(dt);
     state->Apply(*skeleton);
     skeleton->UpdateWorldTransform();
-    Ref<SkeletonComponent> self(this);
+    Ref<SkeletonFigure> self(this);
     inUpdate_ = true;
     state->DrainEvents();
     // A handler may have destroyed this component: then nothing of it is touched again.
@@ -90,7 +92,7 @@ void SkeletonComponent::Update() {
         inUpdate_ = false;
 }
 
-std::string SkeletonComponent::DumpInfo() const {
+template <class Base> std::string SkeletonFigure<Base>::DumpInfo() const {
     if (!skeleton_)
         return "skeleton (none)";
     std::string info = "skeleton " + data_->name;
@@ -101,5 +103,8 @@ std::string SkeletonComponent::DumpInfo() const {
             info += " track" + std::to_string(i) + " " + e->animation().name;
     return info;
 }
+
+template class SkeletonFigure<Behaviour>;
+template class SkeletonFigure<Graphic>;
 
 } // namespace engine
