@@ -115,10 +115,10 @@ void TimeSchedule::Clear() {
     DataPersistent::ClearData(TimeSchedulePath);
 }
 
-ScheduleTask* TimeSchedule::GetScheduleTask(ScheduleID id) const {
+std::shared_ptr<ScheduleTask> TimeSchedule::GetScheduleTask(ScheduleID id) const {
     for (const auto& task : scheduleTasks)
         if (task && task->id == id)
-            return task.get();
+            return task;
     return nullptr;
 }
 

@@ -37,7 +37,8 @@ public:
     // Deletes the timer file.
     void Clear();
 
-    ScheduleTask* GetScheduleTask(ScheduleID id) const;
+    // Shared, so a screen that keeps its task across frames never holds a dangling one.
+    std::shared_ptr<ScheduleTask> GetScheduleTask(ScheduleID id) const;
     ScheduleData* GetScheduleData(ScheduleID id);
 
     static engine::DateTime GetTime();

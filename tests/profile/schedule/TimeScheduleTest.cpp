@@ -122,7 +122,7 @@ TEST_F(TimeScheduleTest, PeriodTaskCountsDownAndReportsSubPeriods) {
     std::vector<ScheduleData> definitions{Definition(ScheduleID::FreeSpinDeLay, "1:0:0:0")};
     definitions[0].timeUpCount = 4;
     TimeSchedule& schedule = Make(definitions);
-    ScheduleTask* task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
+    auto task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
     ASSERT_NE(task, nullptr);
 
     engine::Clock::Advance(TimeSpan::FromSeconds(10));
@@ -147,7 +147,7 @@ TEST_F(TimeScheduleTest, PeriodTaskCountsDownAndReportsSubPeriods) {
 
 TEST_F(TimeScheduleTest, ClockSetBackLeavesAPeriodTaskLongerThanItsPeriod) {
     TimeSchedule& schedule = Make({Definition(ScheduleID::FreeSpinDeLay, "0:1:0:0")});
-    ScheduleTask* task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
+    auto task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
     engine::Clock::SetFixed(DateTime(2026, 3, 9, 12, 0, 0));
     EXPECT_DOUBLE_EQ(task->runSeconds(), -86400);
     EXPECT_DOUBLE_EQ(task->remainSeconds(), 3600 + 86400);
@@ -170,7 +170,7 @@ TEST_F(TimeScheduleTest, FinishAtNewDay) {
         {DateTime(2026, 3, 10, 0, 0, 0), DateTime(2026, 3, 10, 0, 0, 0), 86400},
     };
     TimeSchedule& schedule = Make({Definition(ScheduleID::DailyReward, "1:0:0:0", true, true)});
-    ScheduleTask* task = schedule.GetScheduleTask(ScheduleID::DailyReward);
+    auto task = schedule.GetScheduleTask(ScheduleID::DailyReward);
     for (const Case& c : cases) {
         task->SetStartTime(c.start);
         engine::Clock::SetFixed(c.now);
@@ -181,7 +181,7 @@ TEST_F(TimeScheduleTest, FinishAtNewDay) {
 
 TEST_F(TimeScheduleTest, TaskThatIsNotStartedIsFinishedAndShowsItsWholePeriod) {
     TimeSchedule& schedule = Make({Definition(ScheduleID::FreeSpinDeLay, "0:0:30:0", false)});
-    ScheduleTask* task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
+    auto task = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
     EXPECT_FALSE(task->started);
     EXPECT_DOUBLE_EQ(task->runSeconds(), 0);
     EXPECT_DOUBLE_EQ(task->remainSeconds(), 1800);
@@ -200,8 +200,8 @@ TEST_F(TimeScheduleTest, FirstTimeFinishHoldsUntilARestartOrTheNextStart) {
     for (ScheduleData& d : definitions)
         d.forceFinishFirstTime = true;
     TimeSchedule& schedule = Make(definitions);
-    ScheduleTask* running = schedule.GetScheduleTask(ScheduleID::DailyReward);
-    ScheduleTask* idle = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
+    auto running = schedule.GetScheduleTask(ScheduleID::DailyReward);
+    auto idle = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
     EXPECT_DOUBLE_EQ(running->remainSeconds(), 0);
     EXPECT_TRUE(running->IsFinished());
 
@@ -230,7 +230,7 @@ TEST_F(TimeScheduleTest, TasksSurviveARestart) {
     engine::Clock::Advance(TimeSpan::FromSeconds(1800));
     Restart(schedule);
     ASSERT_EQ(schedule.scheduleTasks.size(), 2u);
-    const ScheduleTask* spin = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
+    auto spin = schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay);
     EXPECT_EQ(spin->startTime, started);
     EXPECT_TRUE(spin->started);
     EXPECT_DOUBLE_EQ(spin->remainSeconds(), 8 * 3600 - 1800);
@@ -271,8 +271,8 @@ TEST_F(TimeScheduleTest, OnlineOnlyTasksCountOnlyTimeInGame) {
     ASSERT_EQ(schedule.onlyOnlineTasks.size(), 1u);
     int resets = 0;
     schedule.OnResetStartTime.AddListener([&resets] { ++resets; });
-    ScheduleTask* online = schedule.GetScheduleTask(ScheduleID::AdsWatchDelay);
-    ScheduleTask* wall = schedule.GetScheduleTask(ScheduleID::DailyReward);
+    auto online = schedule.GetScheduleTask(ScheduleID::AdsWatchDelay);
+    auto wall = schedule.GetScheduleTask(ScheduleID::DailyReward);
 
     engine::Clock::Advance(TimeSpan::FromSeconds(600));
     schedule.OnApplicationPause(true);
