@@ -191,6 +191,28 @@ BuyManager::FxSplit BuyManager::SplitFx(ItemID item, std::int32_t value) {
     return split;
 }
 
+// One flying reward's progress, shared by its routine and its icons' tweens, so a tween that ends
+// after the routine has stopped still finds it.
+struct BuyManager::Flight {
+    ItemID item = ItemID::None;
+    FxSplit split;
+    bool realClaim = false;
+    std::function<void()> onComplete;
+    int scattered = 0;
+    int arrived = 0;
+
+    void Scatter() { ++scattered; }
+    void Arrive() {
+        const bool last = ++arrived == split.count;
+        if (item == ItemID::Gold && AudioManager::instance)
+            AudioManager::instance->Play("Coin");
+        if (realClaim)
+            User::Instance().Item(item) += last ? split.lastShare : split.share;
+        if (last && onComplete)
+            onComplete();
+    }
+};
+
 void BuyManager::ClaimFlyItem(ItemValue item, engine::Vector3 start, engine::Vector3 end,
                               AdLocation placement, std::function<void()> onComplete, bool realClaim) {
     const FxSplit split = SplitFx(item.item, item.value);
@@ -206,23 +228,27 @@ void BuyManager::ClaimFlyItem(ItemValue item, engine::Vector3 start, engine::Vec
             onComplete();
         return;
     }
-    gate->StartCoroutine(IconRoutine(item.item, split, start, end, realClaim, std::move(onComplete)));
+    auto flight = std::make_shared<Flight>();
+    flight->item = item.item;
+    flight->split = split;
+    flight->realClaim = realClaim;
+    flight->onComplete = std::move(onComplete);
+    gate->StartCoroutine(IconRoutine(std::move(flight), start, end));
 }
 
-engine::Routine BuyManager::IconRoutine(ItemID item, FxSplit split, engine::Vector3 start,
-                                        engine::Vector3 end, bool realClaim,
-                                        std::function<void()> onComplete) {
+engine::Routine BuyManager::IconRoutine(std::shared_ptr<Flight> flight, engine::Vector3 start,
+                                        engine::Vector3 end) {
     constexpr float kScatterSeconds = 0.3f;
     constexpr float kFlySeconds = 0.5f;
     constexpr float kMostDelay = 0.5f;
-    const int count = split.count;
+    const int count = flight->split.count;
 
     ItemFX* fx = ItemFX::Instance();
     std::vector<engine::Ref<ItemIcon>> icons;
     for (int i = 0; i < count; ++i) {
         auto* icon = dynamic_cast<ItemIcon*>(Talven::GameCore::ContentPoolable::Emit(ItemID::ItemIcon));
         if (icon) {
-            icon->SetData(item);
+            icon->SetData(flight->item);
             if (fx)
                 icon->transform().SetParent(&fx->transform(), false);
             icon->transform().SetPosition(start);
@@ -233,43 +259,34 @@ engine::Routine BuyManager::IconRoutine(ItemID item, FxSplit split, engine::Vect
 
     // Arrivals are counted when a tween ends in any way, so an icon taken away in flight (a
     // scene change) still pays its share.
-    auto scattered = std::make_shared<int>(0);
     for (const auto& icon : icons) {
         if (!icon) {
-            ++*scattered;
+            flight->Scatter();
             continue;
         }
         const engine::Vector3 offset{engine::Random::Range(-1.f, 1.f), engine::Random::Range(-1.f, 1.f), 0.f};
         engine::Tween::Move(icon->transform(), start + offset, kScatterSeconds)
             .SetDelay(engine::Random::Range(0.f, kMostDelay))
             .SetUpdate(true)
-            .OnKill([scattered] { ++*scattered; });
+            .OnKill([flight] { flight->Scatter(); });
     }
-    co_await engine::WaitUntil([scattered, count] { return *scattered >= count; });
+    while (flight->scattered < count)
+        co_await engine::NextFrame{};
 
-    auto arrived = std::make_shared<int>(0);
-    auto arrive = [arrived, count, item, split, realClaim, onComplete] {
-        const bool last = ++*arrived == count;
-        if (item == ItemID::Gold && AudioManager::instance)
-            AudioManager::instance->Play("Coin");
-        if (realClaim)
-            User::Instance().Item(item) += last ? split.lastShare : split.share;
-        if (last && onComplete)
-            onComplete();
-    };
     for (const auto& icon : icons) {
         // An icon killed while it scattered may already serve another flight.
         if (!icon || !icon->isAlive()) {
-            arrive();
+            flight->Arrive();
             continue;
         }
         engine::Tween::Move(icon->transform(), end, kFlySeconds)
             .SetEase(engine::Ease::InExpo)
             .SetDelay(engine::Random::Range(0.f, kMostDelay))
             .SetUpdate(true)
-            .OnKill(arrive);
+            .OnKill([flight] { flight->Arrive(); });
     }
-    co_await engine::WaitUntil([arrived, count] { return *arrived >= count; });
+    while (flight->arrived < count)
+        co_await engine::NextFrame{};
 
     for (const auto& icon : icons)
         if (icon && icon->isAlive())

@@ -75,8 +75,9 @@ private:
     void OnCheckDone(bool success, ItemID failedItem);
     void Claim();
     static void ShowFailNotice(ItemID failedItem);
-    static engine::Routine IconRoutine(ItemID item, FxSplit split, engine::Vector3 start, engine::Vector3 end,
-                                       bool realClaim, std::function<void()> onComplete);
+    struct Flight;
+    static engine::Routine IconRoutine(std::shared_ptr<Flight> flight, engine::Vector3 start,
+                                       engine::Vector3 end);
 
     // Each request is answered once; a late answer for one already answered is dropped.
     bool answered = true;
