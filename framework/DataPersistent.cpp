@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 
 #include <set>
 #include <system_error>
@@ -13,6 +14,21 @@ namespace {
 std::set<std::filesystem::path>& Unsynced() {
     static std::set<std::filesystem::path> paths;
     return paths;
+}
+
+// The checkpoints: the application going to the background, quitting, and every scene change.
+void HookCheckpoints() {
+    static bool hooked = false;
+    if (hooked)
+        return;
+    hooked = true;
+    engine::Application::pauseChanged.AddPersistentListener([](bool paused) {
+        if (paused)
+            DataPersistent::Flush();
+    });
+    engine::Application::quitting.AddPersistentListener([] { DataPersistent::Flush(); });
+    engine::SceneManager::sceneUnloaded.AddPersistentListener(
+        [](engine::Scene&) { DataPersistent::Flush(); });
 }
 
 } // namespace
@@ -27,6 +43,7 @@ bool DataPersistent::WriteRecordFile(const std::filesystem::path& path, const st
     if (!engine::WriteFileAtomic(path, bytes, engine::Durability::Buffered))
         return false;
     Unsynced().insert(path);
+    HookCheckpoints();
     return true;
 }
 
@@ -97,4 +114,8 @@ bool DataPersistent::Flush() {
     }
     Unsynced().clear();
     return ok;
+}
+
+size_t DataPersistent::UnsyncedCount() {
+    return Unsynced().size();
 }

@@ -54,6 +54,8 @@ public:
     static void ClearAll();
     // Makes every file saved since the last checkpoint durable (fsync). False when one failed.
     static bool Flush();
+    // Files saved since the last checkpoint. Pause, quit and every scene change are checkpoints.
+    static size_t UnsyncedCount();
 
     // The data folder, "/", then the name; the name alone when `privateFolder` is false.
     static std::filesystem::path PathOf(std::string_view fileName, bool privateFolder);

@@ -38,6 +38,8 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
 
     auto* uiCamera = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
     uiCamera->SetDepth(kUICameraDepth);
+    // It draws the canvases only; the game camera draws the world.
+    uiCamera->SetCullingMask(0);
     controller->UICamera = uiCamera;
 
     GameObject* canvasObject = GameObject::Create("Canvas");

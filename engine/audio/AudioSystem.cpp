@@ -49,10 +49,6 @@ bool AudioSystem::UseMixer() {
     return true;
 }
 
-AudioBackend& AudioSystem::backend() {
-    return *S().backend;
-}
-
 RecordingAudioBackend* AudioSystem::recording() {
     return dynamic_cast<RecordingAudioBackend*>(S().backend.get());
 }

@@ -17,7 +17,6 @@ public:
     static void SetBackend(std::unique_ptr<AudioBackend> backend);
     // Opens the SDL2_mixer backend; keeps the current one (and returns false) when no device opens.
     static bool UseMixer();
-    static AudioBackend& backend();
     // The recording backend when it is the one in use, else null.
     static RecordingAudioBackend* recording();
 

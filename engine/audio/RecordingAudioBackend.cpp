@@ -34,10 +34,4 @@ int RecordingAudioBackend::CountPlayed(std::string_view clip) const {
         std::count_if(played_.begin(), played_.end(), [&](const Played& p) { return p.clip == clip; }));
 }
 
-void RecordingAudioBackend::Clear() {
-    played_.clear();
-    sounding_.clear();
-    stopped_.clear();
-}
-
 } // namespace engine

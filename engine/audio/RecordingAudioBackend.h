@@ -38,7 +38,6 @@ public:
     const std::map<int, Played>& sounding() const { return sounding_; }
     // Explicit stops, in order, by clip name (ends by themselves are not stops).
     const std::vector<std::string>& stopped() const { return stopped_; }
-    void Clear();
 
 private:
     std::vector<Played> played_;

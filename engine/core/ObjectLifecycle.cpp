@@ -17,6 +17,7 @@ struct LifecycleState {
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
     std::vector<Ref<GameObject>> pendingWake;
+    std::vector<Ref<Behaviour>> pendingStarts; // enabled, in the order they were, not yet started
     int buildDepth = 0;
 };
 
@@ -74,6 +75,8 @@ void LifecycleAccess::SyncNow(GameObject& go) {
         bool want = active && b->enabled_;
         if (want && !b->enabledState_) {
             b->enabledState_ = true;
+            if (!b->started_)
+                State().pendingStarts.emplace_back(b);
             b->OnEnable();
         } else if (!want && b->enabledState_) {
             b->enabledState_ = false;
@@ -241,12 +244,22 @@ void ObjectLifecycle::FlushDestroys() {
 }
 
 void ObjectLifecycle::RunPendingStarts() {
-    auto& list = State().behaviours;
-    for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = list[i];
+    auto& pending = State().pendingStarts;
+    if (pending.empty())
+        return;
+    auto batch = std::move(pending);
+    pending.clear();
+    // Starts may enable more behaviours; those join the list and start in this same call.
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Behaviour* b = batch[i].get();
         if (b && b->enabledState_ && !b->started_) {
             b->started_ = true;
             b->Start();
+        }
+        if (i + 1 == batch.size() && !pending.empty()) {
+            for (auto& r : pending)
+                batch.push_back(std::move(r));
+            pending.clear();
         }
     }
 }
@@ -277,6 +290,7 @@ void ObjectLifecycle::Reset() {
     s.destroyObjects.clear();
     s.destroyComponents.clear();
     s.pendingWake.clear();
+    s.pendingStarts.clear();
     s.buildDepth = 0;
 }
 

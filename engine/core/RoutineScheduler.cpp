@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace engine {
@@ -17,6 +18,9 @@ struct SchedulerState {
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::unordered_map<uint64_t, RoutineTask*> byId;
     uint64_t nextId = 0;
+    // How many routines wait on each kind, so passes with nothing to do cost nothing.
+    std::array<size_t, static_cast<size_t>(WaitKind::FixedUpdate) + 1> waiting{};
+    bool anyFinished = false;
 };
 
 SchedulerState& State() {
@@ -25,7 +29,19 @@ SchedulerState& State() {
     return *state;
 }
 
+size_t& Waiting(WaitKind kind) {
+    return State().waiting[static_cast<size_t>(kind)];
+}
+
+void ClearWait(RoutineTask& t) {
+    if (t.kind != WaitKind::None)
+        --Waiting(t.kind);
+    t.kind = WaitKind::None;
+}
+
 void Destroy(RoutineTask& t) {
+    ClearWait(t);
+    State().anyFinished = true;
     if (t.top) {
         t.top.destroy();
         t.top = {};
@@ -35,7 +51,7 @@ void Destroy(RoutineTask& t) {
 }
 
 void Resume(RoutineTask& t) {
-    t.kind = WaitKind::None;
+    ClearWait(t);
     t.shared = nullptr;
     t.predicate = nullptr;
     t.running = true;
@@ -59,8 +75,11 @@ void Resume(RoutineTask& t) {
 }
 
 void Compact() {
-    auto& tasks = State().tasks;
-    std::erase_if(tasks, [](const auto& t) { return t->finished && !t->running; });
+    auto& s = State();
+    if (!s.anyFinished)
+        return;
+    s.anyFinished = false;
+    std::erase_if(s.tasks, [](const auto& t) { return t->finished && !t->running; });
 }
 
 bool Due(const RoutineTask& t) {
@@ -108,7 +127,10 @@ void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, dou
     if (!task)
         throw std::logic_error("a routine must be started with StartCoroutine before it can wait");
     task->leaf = leaf;
+    if (task->kind != WaitKind::None)
+        --Waiting(task->kind);
     task->kind = kind;
+    ++Waiting(kind);
     task->frame = Time::frameCount;
     task->until = Time::timeAsDouble + seconds;
     task->predicate = std::move(predicate);
@@ -210,11 +232,13 @@ void RoutineScheduler::RunFramePass() {
 }
 
 void RoutineScheduler::RunFixedPass() {
-    RunPass([](const RoutineTask& t) { return t.kind == WaitKind::FixedUpdate; });
+    if (Waiting(WaitKind::FixedUpdate) > 0)
+        RunPass([](const RoutineTask& t) { return t.kind == WaitKind::FixedUpdate; });
 }
 
 void RoutineScheduler::RunEndOfFramePass() {
-    RunPass([](const RoutineTask& t) { return t.kind == WaitKind::EndOfFrame; });
+    if (Waiting(WaitKind::EndOfFrame) > 0)
+        RunPass([](const RoutineTask& t) { return t.kind == WaitKind::EndOfFrame; });
 }
 
 size_t RoutineScheduler::ActiveCount() {

@@ -101,7 +101,7 @@ void Runtime::Step(double unscaledDelta) {
     ForEachEnabled([](Behaviour& b) {
         if (!b.hasStarted()) {
             ObjectLifecycle::RunPendingStarts();
-            if (!b.isActiveAndEnabled())
+            if (!b.isActiveAndEnabled() || !b.hasStarted())
                 return;
         }
         b.Update();

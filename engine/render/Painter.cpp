@@ -52,6 +52,13 @@ void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
                a + (da * inv + 127) / 255);
 }
 
+// The first pixel whose centre lies at or past a coordinate, kept within the frame's reach.
+int ToPixel(float v, int limit) {
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::ceil(std::clamp(v, -1.f, static_cast<float>(limit) + 1.f) - 0.5f));
+}
+
 } // namespace
 
 Painter::Painter(int width, int height) {
@@ -87,10 +94,10 @@ Painter::Bounds Painter::ClipBounds() const {
     Bounds b{0, 0, width_, height_};
     if (!clips_.empty()) {
         const Rect& r = clips_.back();
-        b.x0 = std::max(b.x0, static_cast<int>(std::ceil(r.xMin() - 0.5f)));
-        b.x1 = std::min(b.x1, static_cast<int>(std::ceil(r.xMax() - 0.5f)));
-        b.y0 = std::max(b.y0, static_cast<int>(std::ceil(static_cast<float>(height_) - r.yMax() - 0.5f)));
-        b.y1 = std::min(b.y1, static_cast<int>(std::ceil(static_cast<float>(height_) - r.yMin() - 0.5f)));
+        b.x0 = std::max(b.x0, ToPixel(r.xMin(), width_));
+        b.x1 = std::min(b.x1, ToPixel(r.xMax(), width_));
+        b.y0 = std::max(b.y0, ToPixel(static_cast<float>(height_) - r.yMax(), height_));
+        b.y1 = std::min(b.y1, ToPixel(static_cast<float>(height_) - r.yMin(), height_));
     }
     return b;
 }
@@ -103,12 +110,15 @@ template <class Shade> void Painter::Scan(const std::vector<Vector2>& screen, Sh
     float top = 1e30f, bottom = -1e30f;
     std::vector<Vector2> rows(screen.size());
     for (size_t i = 0; i < screen.size(); ++i) {
+        // Degenerate views (a zero-sized camera or scale) give no finite place to draw.
+        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y))
+            return;
         rows[i] = {screen[i].x, static_cast<float>(height_) - screen[i].y};
         top = std::min(top, rows[i].y);
         bottom = std::max(bottom, rows[i].y);
     }
-    int r0 = std::max(clip.y0, static_cast<int>(std::ceil(top - 0.5f)));
-    int r1 = std::min(clip.y1, static_cast<int>(std::ceil(bottom - 0.5f)));
+    int r0 = std::max(clip.y0, ToPixel(top, height_));
+    int r1 = std::min(clip.y1, ToPixel(bottom, height_));
     for (int r = r0; r < r1; ++r) {
         float yc = static_cast<float>(r) + 0.5f, xmin = 1e30f, xmax = -1e30f;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -121,11 +131,11 @@ template <class Shade> void Painter::Scan(const std::vector<Vector2>& screen, Sh
         }
         if (xmin > xmax)
             continue;
-        int c0 = std::max(clip.x0, static_cast<int>(std::ceil(xmin - 0.5f)));
-        int c1 = std::min(clip.x1, static_cast<int>(std::ceil(xmax - 0.5f)));
-        uint32_t* row = pixels_.data() + static_cast<size_t>(r) * static_cast<size_t>(width_);
+        int c0 = std::max(clip.x0, ToPixel(xmin, width_));
+        int c1 = std::min(clip.x1, ToPixel(xmax, width_));
+        uint32_t* line = pixels_.data() + static_cast<size_t>(r) * static_cast<size_t>(width_);
         for (int c = c0; c < c1; ++c)
-            shade(row[c], static_cast<float>(c) + 0.5f, static_cast<float>(height_) - yc);
+            shade(line[c], static_cast<float>(c) + 0.5f, static_cast<float>(height_) - yc);
     }
 }
 
@@ -279,7 +289,8 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
 }
 
 void Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Vector2 topLeft, Color color) {
-    if (utf8.empty() || color.a <= 0.f)
+    if (utf8.empty() || color.a <= 0.f || !std::isfinite(topLeft.x) || !std::isfinite(topLeft.y) ||
+        std::fabs(topLeft.x) > 1e6f || std::fabs(topLeft.y) > 1e6f)
         return;
     auto key = std::make_tuple(utf8, pixelSize, bold);
     auto it = texts_.find(key);

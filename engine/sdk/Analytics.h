@@ -40,7 +40,7 @@ struct AnalyticsApp {
 };
 
 // The analytics SDK. Everything it receives is kept in memory and appended as a JSON line
-// (kind, name, parameters, gameTime) to "analytics.jsonl" in the data folder.
+// (kind, name, parameters, gameTime) to "analytics.jsonl" in the data folder. Main thread only.
 class Analytics final {
 public:
     static constexpr std::string_view kEventLogin = "login";

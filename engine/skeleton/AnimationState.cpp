@@ -54,7 +54,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, std::string_
     return SetAnimation(track, *a, loop);
 }
 
-std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const SkeletalAnimation& animation, bool loop) {
+std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const SkeletalAnimation& animation,
+                                                         bool loop) {
     if (track < 0)
         return nullptr;
     auto entry = Make(track, animation, loop);

@@ -27,10 +27,6 @@ public:
     float worldRotation() const;
     // Skeleton space of a point given in the bone's own space.
     Vector2 LocalToWorld(Vector2 local) const;
-    float a() const { return a_; }
-    float b() const { return b_; }
-    float c() const { return c_; }
-    float d() const { return d_; }
 
 private:
     const BoneData* data_;

@@ -35,7 +35,6 @@ public:
     const std::vector<Slot>& slots() const { return slots_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
-    Bone* rootBone() { return bones_.empty() ? nullptr : &bones_.front(); }
 
     // The skin worn; attachments it lacks come from the data's default skin. A skin change keeps
     // each slot's attachment name; callers put the slots back to set-up when they want that.

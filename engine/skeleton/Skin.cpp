@@ -16,12 +16,4 @@ void Skin::AddSkin(const Skin& other) {
         attachments_[key] = value;
 }
 
-std::vector<std::pair<int, std::string>> Skin::Entries() const {
-    std::vector<std::pair<int, std::string>> out;
-    out.reserve(attachments_.size());
-    for (const auto& [key, _] : attachments_)
-        out.push_back(key);
-    return out;
-}
-
 } // namespace engine::skeletal

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace engine::skeletal {
 
@@ -30,10 +29,6 @@ public:
     void SetAttachment(int slot, std::string attachmentName, Attachment attachment);
     const Attachment* GetAttachment(int slot, std::string_view attachmentName) const;
     void AddSkin(const Skin& other);
-    void Clear() { attachments_.clear(); }
-    size_t size() const { return attachments_.size(); }
-    // Every (slot, attachment name) pair, ordered by slot.
-    std::vector<std::pair<int, std::string>> Entries() const;
 
 private:
     std::string name_;

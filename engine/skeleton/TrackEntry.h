@@ -13,7 +13,8 @@ namespace engine::skeletal {
 // pointer as long as they like; once the entry is replaced or cleared it simply stops changing.
 class TrackEntry final {
 public:
-    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletalAnimation& animation, int track, bool looping)
+    TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletalAnimation& animation, int track,
+               bool looping)
         : loop(looping), data_(std::move(data)), animation_(&animation), track_(track) {}
     TrackEntry(const TrackEntry&) = delete;
     TrackEntry& operator=(const TrackEntry&) = delete;

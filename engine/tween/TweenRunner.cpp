@@ -68,7 +68,8 @@ void TweenRunner::Update() {
     const size_t count = list.size();
     for (size_t i = 0; i < count && i < list.size(); ++i) {
         std::shared_ptr<TweenCore> t = list[i];
-        if (t->killed || t->inSequence || t->paused)
+        // A finished tween kept alive (no auto-kill) holds its end without further updates.
+        if (t->killed || t->inSequence || t->paused || t->completed)
             continue;
         if (t->TargetLost()) {
             t->Kill();

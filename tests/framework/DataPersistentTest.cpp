@@ -3,12 +3,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "support/TempDataDir.h"
 #include "tests/engine/serial/ProfileRecords.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 using engine::Debug;
 using engine::LogType;
@@ -133,4 +136,34 @@ TEST_F(DataPersistentTest, ANameOutsideThePrivateFolderIsUsedAsAPath) {
     ASSERT_TRUE(DataPersistent::SaveData(path.string(), &star, false));
     EXPECT_TRUE(fs::exists(path));
     EXPECT_EQ(DataPersistent::ReadDataExist<StarLevel>(path.string(), false)->level, 1);
+}
+
+engine::SceneRegistration checkpointScene("Checkpoint", [](engine::Scene&) {});
+
+TEST_F(DataPersistentTest, PauseQuitAndSceneChangesAreCheckpoints) {
+    engine::SceneManager::LoadScene("Checkpoint");
+    Profile profile = fixture::MakeProfile();
+    struct Case {
+        const char* what;
+        std::function<void()> checkpoint;
+    } cases[] = {
+        {"pause",
+         [] {
+             engine::Runtime::NotifyPause(true);
+         }},
+        {"scene change",
+         [] {
+             engine::SceneManager::LoadScene("Checkpoint");
+         }},
+        {"quit",
+         [] {
+             engine::Runtime::Shutdown();
+         }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(DataPersistent::SaveData("UserDataPath", &profile));
+        EXPECT_EQ(DataPersistent::UnsyncedCount(), 1u) << c.what;
+        c.checkpoint();
+        EXPECT_EQ(DataPersistent::UnsyncedCount(), 0u) << c.what;
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/TempDataDir.h"
 
 #include <SDL2/SDL_image.h>
@@ -148,6 +149,32 @@ TEST_F(Screenshot, FilledImageCoversOnlyItsFill) {
     // From the top, clockwise: the right half.
     ExpectColor(target.PixelAt(200, 120), Color::red(), "right half");
     ExpectColor(target.PixelAt(120, 120), Color::black(), "left half");
+}
+
+} // namespace
+
+namespace {
+
+// A popup animated from scale 0 and a camera of size 0 give no place to draw; nothing may break.
+TEST_F(Screenshot, DegenerateViewsDrawNothingAndDoNotFail) {
+    Camera* cam = Camera::main();
+    cam->SetOrthographicSize(0.f);
+    Sprite("marker", SpriteLibrary::Get("Test/Marker"), {0, 0});
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto* c = canvas->AddComponent<Canvas>();
+    c->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    c->SetWorldCamera(cam);
+    GameObject* label = GameObject::Create("label", &canvas->transform());
+    label->AddComponent<RectTransform>()->SetSizeDelta({200, 50});
+    label->AddComponent<Text>()->SetText("hello");
+    GameObject* popup = GameObject::Create("popup", &canvas->transform());
+    popup->AddComponent<RectTransform>()->SetLocalScale({0, 0, 0});
+    popup->AddComponent<Image>()->SetColor(Color::red());
+    Runtime::Step(1.0 / 60);
+    SoftwareTarget target(kWidth, kHeight);
+    target.RenderFrame();
+    ExpectColor(target.PixelAt(kWidth / 2, kHeight / 2), Color::black(), "nothing drawn");
 }
 
 } // namespace

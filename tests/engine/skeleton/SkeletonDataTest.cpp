@@ -106,6 +106,7 @@ TEST(Skeleton, SetUpPoseWorldPositionsAndFlip) {
         EXPECT_NEAR(b->worldX(), c.x, 1e-4f) << c.bone;
         EXPECT_NEAR(b->worldY(), c.y, 1e-4f) << c.bone;
     }
+    EXPECT_NEAR(sk.FindBone("gun")->worldRotation(), -80.f, 1e-3f);
     sk.scaleX = -1.f;
     sk.UpdateWorldTransform();
     EXPECT_NEAR(sk.FindBone("gun")->worldX(), -cases[3].x, 1e-4f);

@@ -77,6 +77,20 @@ TEST_F(Tweening, MadeDuringAFrameWaitsForTheNext) {
     EXPECT_NEAR(x.v, 0.1f, 1e-4f);
 }
 
+TEST_F(Tweening, WithoutAutoKillAFinishedTweenStaysQuietUntilKilled) {
+    Value x;
+    int updates = 0, kills = 0;
+    Tween t = x.To(1.f, 0.2f).SetAutoKill(false).OnUpdate([&] { ++updates; }).OnKill([&] { ++kills; });
+    Frames(6);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_TRUE(t.IsComplete());
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_EQ(updates, 2);
+    t.Kill();
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(x.v, 1.f);
+}
+
 TEST_F(Tweening, LoopsRestartYoyoAndForEver) {
     struct Case {
         const char* what;
