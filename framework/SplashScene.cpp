@@ -13,7 +13,7 @@
 #include "framework/audio/AudioAssistant.h"
 #include "home/DailyRewardManager.h"
 #include "profile/ItemID.h"
-#include "profile/TimeSchedule.h"
+#include "profile/schedule/TimeSchedule.h"
 #include "profile/User.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
@@ -111,7 +111,7 @@ engine::SceneRegistration scene(
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
-        AddManager<TimeSchedule>("TimeSchedule", managers->transform());
+        engine::Templates::Build("TimeSchedule", &managers->transform());
         AddManager<DailyRewardManager>("DailyRewardManager", managers->transform());
 
         engine::Templates::Build("Loader");
