@@ -61,6 +61,8 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     if (!InAppManager::Instance())
         engine::Templates::Build("InAppManager");
     engine::Templates::Build("TutorialManager");
+    // The scene's content registry: everything the scene spawns by item id comes from it.
+    engine::Templates::Build("ContentPoolable");
 });
 
 } // namespace

@@ -107,6 +107,7 @@ engine::SceneRegistration scene(
         // The managers the sequence sets up live for the whole run.
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
+        engine::Templates::Build("AudioManager", &managers->transform());
         engine::Templates::Build("AudioAssistant", &managers->transform());
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
