@@ -22,7 +22,7 @@ void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value)
         return;
     enabled_ = value;
-    ObjectLifecycle::Sync(gameObject());
+    ObjectLifecycle::Sync(*this, false);
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {

@@ -55,7 +55,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     ++componentVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         ObjectLifecycle::RegisterBehaviour(*b);
-        ObjectLifecycle::Sync(*this);
+        ObjectLifecycle::Sync(*b, true);
     }
 }
 

@@ -61,31 +61,8 @@ void LifecycleAccess::SyncNow(GameObject& go) {
     for (auto& ref : BehavioursOf(go)) {
         if (!self || go.destroying_)
             return;
-        Behaviour* b = ref.get();
-        if (!b)
-            continue;
-        bool active = go.activeInHierarchy();
-        if (active && !b->awoken_) {
-            b->awoken_ = true;
-            b->Awake();
-            if (!(b = ref.get()) || !self)
-                continue;
-            active = go.activeInHierarchy();
-        }
-        bool want = active && b->enabled_;
-        if (want && !b->enabledState_) {
-            b->enabledState_ = true;
-            if (!b->started_)
-                State().pendingStarts.emplace_back(b);
-            b->OnEnable();
-        } else if (!want && b->enabledState_) {
-            b->enabledState_ = false;
-            b->OnDisable();
-        }
-        if ((b = ref.get()) && !go.activeInHierarchy()) {
-            RoutineScheduler::StopAll(*b);
-            InvokeScheduler::CancelAll(*b);
-        }
+        if (Behaviour* b = ref.get())
+            SyncOne(go, *b, true);
     }
     if (!self)
         return;
@@ -95,6 +72,36 @@ void LifecycleAccess::SyncNow(GameObject& go) {
     for (auto& k : kids)
         if (GameObject* child = k.get(); child && child->transform().parent() == &go.transform())
             SyncNow(*child);
+}
+
+void LifecycleAccess::SyncOne(GameObject& go, Behaviour& behaviour, bool allowAwake) {
+    Ref<GameObject> self(go);
+    Ref<Behaviour> ref(behaviour);
+    Behaviour* b = &behaviour;
+    bool active = go.activeInHierarchy();
+    if (active && !b->awoken_) {
+        if (!allowAwake)
+            return;
+        b->awoken_ = true;
+        b->Awake();
+        if (!(b = ref.get()) || !self)
+            return;
+        active = go.activeInHierarchy();
+    }
+    bool want = active && b->enabled_;
+    if (want && !b->enabledState_) {
+        b->enabledState_ = true;
+        if (!b->started_)
+            State().pendingStarts.emplace_back(b);
+        b->OnEnable();
+    } else if (!want && b->enabledState_) {
+        b->enabledState_ = false;
+        b->OnDisable();
+    }
+    if ((b = ref.get()) && self && !go.activeInHierarchy()) {
+        RoutineScheduler::StopAll(*b);
+        InvokeScheduler::CancelAll(*b);
+    }
 }
 
 void LifecycleAccess::DisableForDestroy(GameObject& go) {
@@ -138,6 +145,16 @@ void LifecycleAccess::Delete(GameObject& root) {
         if (Scene* scene = go->scene())
             scene->Release(*go).reset();
     }
+}
+
+void ObjectLifecycle::Sync(Behaviour& b, bool allowAwake) {
+    auto& s = State();
+    if (s.buildDepth > 0) {
+        s.pendingWake.emplace_back(b.gameObject());
+        return;
+    }
+    if (!b.gameObject().destroying_)
+        LifecycleAccess::SyncOne(b.gameObject(), b, allowAwake);
 }
 
 void ObjectLifecycle::RegisterBehaviour(Behaviour& b) {

@@ -17,6 +17,9 @@ public:
     // Awake when first active, OnEnable/OnDisable on real transitions; deactivation ends routines.
     // Deferred while a BuildScope is open.
     static void Sync(GameObject& go);
+    // The same for one behaviour alone: one just added (woken at once when its object is active) or
+    // one enabled or disabled (one not yet woken is left to the wake under way on its object).
+    static void Sync(Behaviour& b, bool allowAwake);
 
     static void RegisterBehaviour(Behaviour& b);
     static void UnregisterBehaviour(Behaviour& b);
@@ -45,6 +48,7 @@ public:
 class LifecycleAccess final {
 public:
     static void SyncNow(GameObject& go);
+    static void SyncOne(GameObject& go, Behaviour& b, bool allowAwake);
     static void DisableForDestroy(GameObject& go);
     static void CallOnDestroy(GameObject& go);
     static void Delete(GameObject& go);

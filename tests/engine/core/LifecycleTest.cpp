@@ -40,6 +40,17 @@ public:
     bool spawned = false;
 };
 
+// Adds a Recorder to its own object while it wakes.
+class Adder : public Behaviour {
+public:
+    void Awake() override {
+        gLog.push_back("adder.Awake");
+        gameObject().AddComponent<Recorder>();
+        gLog.push_back("adder.Awake done");
+    }
+    void OnEnable() override { gLog.push_back("adder.OnEnable"); }
+};
+
 void Frame() {
     Runtime::Step(1.0 / 60.0);
 }
@@ -126,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                           child->GetComponent<Recorder>()->SetEnabled(false);
                           child->GetComponent<Recorder>()->SetEnabled(false);
                       },
-                      {"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable", "c.OnDisable"}}),
+                      {"c.Awake", "c.OnEnable", "c.OnDisable", "c.OnEnable", "c.OnDisable"}},
+        LifecycleCase{"a component added in Awake wakes at once; the adder's OnEnable follows its Awake",
+                      [] { GameObject::Create("x")->AddComponent<Adder>(); },
+                      {"adder.Awake", "x.Awake", "x.OnEnable", "adder.Awake done", "adder.OnEnable"}}),
     [](const ::testing::TestParamInfo<LifecycleCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Ref, BecomesNullOnceTheTargetIsDestroyed) {
