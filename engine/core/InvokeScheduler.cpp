@@ -1,7 +1,6 @@
 #include "engine/core/InvokeScheduler.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -67,7 +66,7 @@ void InvokeScheduler::RunDue() {
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->due < b->due; });
     for (auto& call : due) {
         Behaviour* b = call->owner.get();
-        if (call->cancelled || !b || !b->gameObject().activeInHierarchy())
+        if (call->cancelled || !b)
             continue;
         call->cancelled = true;
         b->InvokeNow(call->method);

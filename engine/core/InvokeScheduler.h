@@ -6,7 +6,8 @@ namespace engine {
 
 class Behaviour;
 
-// Delayed calls by name on scaled time; none fire while the time scale is 0.
+// Delayed calls by name on scaled time; none fire while the time scale is 0. Unlike routines they
+// go on while their object is inactive: only cancelling or destroying the behaviour ends them.
 class InvokeScheduler final {
 public:
     static void Schedule(Behaviour& owner, std::string_view method, float seconds);

@@ -98,10 +98,9 @@ void LifecycleAccess::SyncOne(GameObject& go, Behaviour& behaviour, bool allowAw
         b->enabledState_ = false;
         b->OnDisable();
     }
-    if ((b = ref.get()) && self && !go.activeInHierarchy()) {
+    // Deactivation ends routines; delayed calls outlive it and end only with the behaviour.
+    if ((b = ref.get()) && self && !go.activeInHierarchy())
         RoutineScheduler::StopAll(*b);
-        InvokeScheduler::CancelAll(*b);
-    }
 }
 
 void LifecycleAccess::DisableForDestroy(GameObject& go) {

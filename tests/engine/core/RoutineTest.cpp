@@ -1,6 +1,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
@@ -160,12 +162,19 @@ TEST(Routine, SharedRealtimeWaitEndsForEveryWaiterTogether) {
     EXPECT_EQ(s->ended[0], s->ended[1]);
 }
 
+namespace {
+int gPings = 0;
+struct Caller : Behaviour {
+    int calls = 0;
+    void Awake() override { RegisterInvokable("Ping", &Caller::Ping); }
+    void Ping() {
+        ++calls;
+        ++gPings;
+    }
+};
+} // namespace
+
 TEST(Invoke, FiresOnScaledTimeAndCanBeCancelled) {
-    struct Caller : Behaviour {
-        int calls = 0;
-        void Awake() override { RegisterInvokable("Ping", &Caller::Ping); }
-        void Ping() { ++calls; }
-    };
     auto* c = GameObject::Create("c")->AddComponent<Caller>();
     c->Invoke("Ping", 0.1f);
     EXPECT_TRUE(c->IsInvoking("Ping"));
@@ -183,4 +192,21 @@ TEST(Invoke, FiresOnScaledTimeAndCanBeCancelled) {
         Frame();
     EXPECT_EQ(c->calls, 1);
     EXPECT_FALSE(c->IsInvoking("Ping"));
+}
+
+TEST(Invoke, OutlivesDeactivationButNotDestruction) {
+    auto* c = GameObject::Create("c")->AddComponent<Caller>();
+    c->Invoke("Ping", 0.f);
+    c->gameObject().SetActive(false); // a popup hidden right after it asked for the call
+    Frame();
+    EXPECT_EQ(c->calls, 1);
+
+    c->gameObject().SetActive(true);
+    c->Invoke("Ping", 0.1f);
+    Ref<Caller> ref(c);
+    Destroy(&c->gameObject());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(gPings, 1) << "destroying the behaviour cancels its calls";
 }
