@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {"A.enter", "back.enter", "A.down", "A.exit", "A.begin-drag", "A.drag", "B.enter", "A.drag",
              "A.up", "B.drop", "A.end-drag", "B.exit", "back.exit"}},
-        RoutingCase{"a drag back onto its origin clicks nothing but ends the drag there",
+        RoutingCase{"a drag back onto the element that handles it still clicks it and ends the drag there",
                     [] {
                         Press({100, 300});
                         MoveTo({200, 300});
