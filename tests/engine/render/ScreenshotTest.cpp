@@ -3,12 +3,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UILineRenderer.h"
 #include "support/TempDataDir.h"
 
 #include <SDL2/SDL_image.h>
@@ -149,6 +151,38 @@ TEST_F(Screenshot, FilledImageCoversOnlyItsFill) {
     // From the top, clockwise: the right half.
     ExpectColor(target.PixelAt(200, 120), Color::red(), "right half");
     ExpectColor(target.PixelAt(120, 120), Color::black(), "left half");
+}
+
+TEST_F(Screenshot, LinesAreDrawnWhereTheirPointsLie) {
+    // A world line in its object's space: the object sits 2 units up.
+    GameObject* beam = GameObject::Create("beam");
+    beam->transform().SetPosition({0, 2, 0});
+    auto* line = beam->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetPositions({{-3, 0, 0}, {3, 0, 0}});
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.5f);
+    line->SetStartColor(Color::red());
+    line->SetEndColor(Color::red());
+    // A UI path across the middle of a canvas-wide rectangle.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    GameObject* path = GameObject::Create("path", &canvas->transform());
+    path->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
+    auto* ui = path->AddComponent<UILineRenderer>();
+    ui->SetColor(Color::green());
+    ui->SetLineThickness(10.f);
+    ui->SetPoints({{-80, 0}, {80, 0}});
+    Runtime::Step(1.0 / 60);
+
+    SoftwareTarget target(kWidth, kHeight);
+    target.RenderFrame();
+    ExpectColor(At(target, ScreenOf({1, 2})), Color::red(), "on the world line");
+    ExpectColor(At(target, ScreenOf({1, 3})), Color::black(), "above the world line");
+    ExpectColor(At(target, ScreenOf({-4, 2})), Color::black(), "past its end");
+    ExpectColor(target.PixelAt(kWidth / 2 + 40, kHeight / 2), Color::green(), "on the UI path");
+    ExpectColor(target.PixelAt(kWidth / 2 + 40, kHeight / 2 + 20), Color::black(), "off the UI path");
 }
 
 } // namespace
