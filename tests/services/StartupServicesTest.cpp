@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/FullScreenAd.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "framework/BaseScene.h"
 #include "services/AdsManager.h"
 
@@ -64,6 +65,8 @@ TEST_F(StartupServices, AScriptedNoFillThenARewardAfterTheClosePaysNothing) {
     for (int i = 0; i < 1200 && Vardo::Core::BaseScene::currentSceneName != SceneName::GameScene; ++i)
         Frames();
     ASSERT_EQ(Vardo::Core::BaseScene::currentSceneName, SceneName::GameScene);
+    // The fetch's worker logs too; it is done before the log is read.
+    engine::sdk::RemoteConfig::WaitForFetch();
     engine::Debug::ClearCaptured();
 
     std::vector<std::string> results;
