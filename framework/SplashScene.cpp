@@ -112,6 +112,7 @@ engine::SceneRegistration scene(
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
         engine::Templates::Build("AudioAssistant", &managers->transform());
+        engine::Templates::Build("AudioManager", &managers->transform());
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());

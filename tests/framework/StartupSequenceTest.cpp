@@ -1,5 +1,7 @@
 #include "framework/Loader.h"
 #include "framework/SplashScene.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/content/ContentPoolable.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
@@ -140,6 +142,22 @@ TEST_F(StartupSequence, RecordsTheSceneAndTheTheme) {
     Runtime::Step(1.0 / 60.0);
     EXPECT_EQ(Vardo::Core::BaseScene::currentSceneName, SceneName::GameScene);
     EXPECT_EQ(Vardo::Core::BaseScene::prevSceneName, SceneName::SplashScene);
+}
+
+TEST_F(StartupSequence, SoundPlayersLiveForTheRunAndGameSceneHasItsRegistry) {
+    Runtime::Step(1.0 / 60.0);
+    ASSERT_NE(AudioManager::instance, nullptr);
+    const int player = AudioManager::instance->GetInstanceID();
+    EXPECT_EQ(Talven::GameCore::Content::main.get(), nullptr);
+
+    RunUntilGameScene();
+    Runtime::Step(1.0 / 60.0);
+    ASSERT_NE(AudioManager::instance, nullptr);
+    EXPECT_EQ(AudioManager::instance->GetInstanceID(), player);
+    auto* registry = dynamic_cast<Talven::GameCore::ContentPoolable*>(Talven::GameCore::Content::main.get());
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->gameObject().scene(), SceneManager::GetActiveScene());
+    EXPECT_TRUE(registry->IsInitialized());
 }
 
 namespace {
