@@ -9,7 +9,7 @@
 #include "framework/content/ILiveContentPoolable.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/tutorial/TutorialManager.h"
-#include "profile/ItemFX.h"
+#include "profile/buy/ItemFX.h"
 
 #include <sstream>
 

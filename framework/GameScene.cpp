@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/tutorial/TutorialManager.h"
+#include "profile/buy/BuyManager.h"
+#include "profile/buy/InAppManager.h"
+#include "profile/buy/ItemFX.h"
 
 GameScene* GameScene::main() {
     if (!_main)
@@ -53,7 +56,15 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     // The popup layer outlives the scene: a reload finds the one already running.
     if (!PopupManager::Instance())
         engine::Templates::Build("PopupManager");
+    if (!ItemFX::Instance())
+        engine::Templates::Build("ItemFX");
+    if (!BuyManager::Instance())
+        engine::Templates::Build("BuyManager");
+    if (!InAppManager::Instance())
+        engine::Templates::Build("InAppManager");
     engine::Templates::Build("TutorialManager");
+    // The scene's content registry: everything the scene spawns by item id comes from it.
+    engine::Templates::Build("ContentPoolable");
 });
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "framework/audio/AudioAssistant.h"
 #include "home/DailyRewardManager.h"
 #include "profile/ItemID.h"
-#include "profile/TimeSchedule.h"
+#include "profile/schedule/TimeSchedule.h"
 #include "profile/User.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
@@ -111,12 +111,13 @@ engine::SceneRegistration scene(
         // The managers the sequence sets up live for the whole run.
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<DontDestroy>();
+        engine::Templates::Build("AudioManager", &managers->transform());
         engine::Templates::Build("AudioAssistant", &managers->transform());
         engine::Templates::Build("AudioManager", &managers->transform());
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
-        AddManager<TimeSchedule>("TimeSchedule", managers->transform());
+        engine::Templates::Build("TimeSchedule", &managers->transform());
         AddManager<DailyRewardManager>("DailyRewardManager", managers->transform());
 
         engine::Templates::Build("Loader");

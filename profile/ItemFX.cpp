@@ -1,3 +1,0 @@
-#include "profile/ItemFX.h"
-
-void ItemFX::OnSetupCamera(engine::Camera*) {}

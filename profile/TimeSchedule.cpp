@@ -1,3 +1,0 @@
-#include "profile/TimeSchedule.h"
-
-void TimeSchedule::Init() {}
