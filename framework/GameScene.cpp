@@ -51,8 +51,6 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     scaler->SetReferenceResolution({1920.f, 1080.f});
     controller->UICanvas = scaler;
 
-    // Everything the home face and the battles spawn comes from this scene's registry.
-    engine::Templates::Build("ContentPoolable");
     // The popup layer outlives the scene: a reload finds the one already running.
     if (!PopupManager::Instance())
         engine::Templates::Build("PopupManager");

@@ -113,7 +113,6 @@ engine::SceneRegistration scene(
         managers->AddComponent<DontDestroy>();
         engine::Templates::Build("AudioManager", &managers->transform());
         engine::Templates::Build("AudioAssistant", &managers->transform());
-        engine::Templates::Build("AudioManager", &managers->transform());
         AddManager<FirebaseManager>("FirebaseManager", managers->transform());
         AddManager<AppOpenAdLauncher>("AppOpenAdLauncher", managers->transform());
         AddManager<MyGame::AdsManager>("AdsManager", managers->transform());
