@@ -92,7 +92,8 @@ bool Due(const RoutineTask& t) {
         return Time::frameCount > t.frame && t.shared && t.shared->endTime >= 0.0 &&
                Time::unscaledTimeAsDouble + kTimeSlack >= t.shared->endTime;
     case WaitKind::Until:
-        return t.predicate && t.predicate();
+        // Tested when the wait began; the next test is in the next frame's pass.
+        return Time::frameCount > t.frame && t.predicate && t.predicate();
     default:
         return false;
     }

@@ -102,6 +102,26 @@ TEST(Routine, WaitUntilIsTestedInTheFrameItStartsAndOnceAFrameAfter) {
     EXPECT_EQ(h.log, (std::vector<std::string>{"until-start", "until-done f3"}));
 }
 
+TEST(Routine, WaitUntilStartedDuringUpdateIsTestedOnceInThatFrame) {
+    struct Starter : Behaviour {
+        int tests = 0;
+        bool started = false;
+        Routine Wait() {
+            co_await WaitUntil([this] { return ++tests > 2; });
+        }
+        void Update() override {
+            if (!started)
+                StartCoroutine(Wait());
+            started = true;
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Starter>();
+    Frame();
+    EXPECT_EQ(s->tests, 1) << "tested when the wait began, not again after the frame's updates";
+    Frame();
+    EXPECT_EQ(s->tests, 2);
+}
+
 TEST(Routine, EndsWhenItsObjectIsDeactivatedButNotWhenTheBehaviourIsDisabled) {
     Host& h = MakeHost();
     h.StartCoroutine(h.Ticker());
