@@ -29,6 +29,10 @@ std::string ToString(BossWorldName name) {
     return std::to_string(index);
 }
 
+bool LevelBossSetUp::ChangeSkeletonDataAsset(engine::SkeletonGraphic& figure) const {
+    return figure.SetSkeletonData(newSkeletonData);
+}
+
 LevelBossSetUp LevelBossSetUp::FromJson(const nlohmann::json& boss) {
     LevelBossSetUp setup;
     TableJson::Read(boss, "level", setup.level);
