@@ -1,5 +1,6 @@
 #include "profile/tables/LevelBossSetUp.h"
 
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "profile/tables/TableJson.h"
 
 #include <array>

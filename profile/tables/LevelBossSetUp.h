@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/skeleton/SkeletonGraphic.h"
 #include "profile/ItemID.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <string>
+
+namespace engine {
+class SkeletonGraphic;
+}
 
 enum class BossWorldName : std::int32_t {
     Boss_Train = 0,
