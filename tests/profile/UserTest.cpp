@@ -21,6 +21,7 @@
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -119,6 +120,68 @@ TEST_F(UserTest, FirstRunBuildsTheStartingProfileAndSavesIt) {
     EXPECT_FALSE(data.isSpinDaily);
     EXPECT_EQ(data.dateStartQuest, "2026-03-09 00:00:00");
     EXPECT_EQ(data.dateStartQuestWeek, "2026-03-03 00:00:00");
+}
+
+TEST_F(UserTest, FirstRunWritesItsCountersInOrderThroughTheSetter) {
+    std::vector<std::pair<ItemID, std::int32_t>> written;
+    GameEvent::OnItemChanged.AddListener(
+        [&](ItemID id, std::int32_t value) { written.emplace_back(id, value); });
+    user.Init();
+    const std::vector<std::pair<ItemID, std::int32_t>> expected{{ItemID::Gold, 2000},
+                                                                {ItemID::itemDotPha, 0},
+                                                                {ItemID::levelCollectToPlay, 0},
+                                                                {ItemID::levelHomeStation, 0},
+                                                                {ItemID::thorAmount, 0},
+                                                                {ItemID::thorUpgraded, 0},
+                                                                {ItemID::Music, 1},
+                                                                {ItemID::Sound, 1},
+                                                                {ItemID::Manh_NaoSung, 50},
+                                                                {ItemID::Manh_BangSung, 2},
+                                                                {ItemID::Manh_VoDan, 3},
+                                                                {ItemID::Manh_LoXo, 4},
+                                                                {ItemID::Manh_ConOc, 5},
+                                                                {ItemID::TutPlay, 0},
+                                                                {ItemID::solanfreeSkin, 0},
+                                                                {ItemID::TutUpgradeWeapon, 0},
+                                                                {ItemID::TutUpgradeGara, 0},
+                                                                {ItemID::TutUpgradeCar, 0},
+                                                                {ItemID::TutBossWorld, 0},
+                                                                {ItemID::TutCollectFuel, 0},
+                                                                {ItemID::TutEndless, 0},
+                                                                {ItemID::TutSelectBoss, 0},
+                                                                {ItemID::TutSlectWorkShop, 0},
+                                                                {ItemID::tutTalent, 0},
+                                                                {ItemID::TutGamePlay, 0},
+                                                                {ItemID::TutBooster, 0},
+                                                                {ItemID::TutBoosterVip, 0},
+                                                                {ItemID::talentCurrent, 2},
+                                                                {ItemID::talentCurrentSpecial, 1},
+                                                                {ItemID::ticket, 1},
+                                                                {ItemID::AdsEndLessMode, 0},
+                                                                {ItemID::AdsBossMode, 0},
+                                                                {ItemID::expCarCurrent, 0},
+                                                                {ItemID::Music, 1},
+                                                                {ItemID::Sound, 1}};
+    EXPECT_EQ(written, expected);
+    // Every counter written is stored, zeros included; the rest of the record keeps its first-run values.
+    for (const auto& [id, value] : expected) {
+        EXPECT_EQ(user.userData->items.at(id), value) << ToString(id);
+    }
+    const UserData& data = *user.userData;
+    EXPECT_EQ(data.currentPlayerSkin, ItemID::None);
+    EXPECT_EQ(data.currentBot1Skin, ItemID::None);
+    EXPECT_EQ(data.currentBot2Skin, ItemID::None);
+    EXPECT_EQ(data.currentBot3Skin, ItemID::None);
+    EXPECT_EQ(data.indexBtnTut, 0);
+    EXPECT_EQ(data.totalSpin, 0);
+    EXPECT_TRUE(data.gunclaim.empty());
+    EXPECT_EQ(data.userBots2.size(), HeroesLevelData::Load().listBot2.size());
+    const UserCar& row0 = *CarLevelData::Load().carLevelDatas[0];
+    const UserCar& car = *data.car;
+    EXPECT_EQ(std::tie(car.level, car.skin, car.gun, car.slot, car.exp, car.gold, car.damage, car.hp,
+                       car.crit, car.def, car.expNeedToNewSkin, car.newSkin),
+              std::tie(row0.level, row0.skin, row0.gun, row0.slot, row0.exp, row0.gold, row0.damage, row0.hp,
+                       row0.crit, row0.def, row0.expNeedToNewSkin, row0.newSkin));
 }
 
 // Round trip: the parent builds and saves a profile, a fresh process reads it back.
