@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -373,6 +374,7 @@ TEST_F(UserTest, ProfileOfAnInterruptedRunIsRepairedAtLoad) {
     EXPECT_EQ(user.Item(ItemID::Music), 1) << "missing default items are merged in";
     ASSERT_TRUE(data.car);
     EXPECT_EQ(data.car->skin, ItemID::car_5);
+    EXPECT_EQ(data.bots, UserData::FirstBots()) << "the battle seats bots from this list";
     ASSERT_TRUE(data.player);
     EXPECT_EQ(data.player->id, ItemID::player_1);
     ASSERT_EQ(data.listStarLevel.size(), 1u);
@@ -383,6 +385,39 @@ TEST_F(UserTest, ProfileOfAnInterruptedRunIsRepairedAtLoad) {
     EXPECT_TRUE(std::ranges::none_of(data.userBots3, [](const auto& bot) { return bot == nullptr; }));
     EXPECT_FALSE(data.dateStartQuest.empty());
     EXPECT_FALSE(user.IsCompletedTutID(3));
+}
+
+// The profile record as an older build wrote it, before the tutorial list and most records existed.
+struct OlderUserData {
+    static constexpr std::string_view TypeName = "UserData";
+    std::map<ItemID, std::int32_t> items;
+    std::int32_t sessionCount = 0;
+    template <class F> void Describe(F& f) {
+        f("items", items);
+        f("sessionCount", sessionCount);
+    }
+};
+
+TEST_F(UserTest, AProfileLackingFieldsReadsWithThemEmptyOrRepaired) {
+    OlderUserData older;
+    older.items[ItemID::Gold] = 900;
+    older.sessionCount = 6;
+    ASSERT_TRUE(DataPersistent::SaveData(User::UserDataPath, &older));
+
+    user.Init();
+    const UserData& data = *user.userData;
+    EXPECT_EQ(user.Item(ItemID::Gold), 900);
+    EXPECT_EQ(data.sessionCount, 6);
+    EXPECT_TRUE(data.completedTutID.empty());
+    for (const int id : {0, 1, 3, 7}) {
+        EXPECT_FALSE(user.IsCompletedTutID(id)) << id;
+    }
+    ASSERT_TRUE(data.car);
+    ASSERT_TRUE(data.player);
+    EXPECT_EQ(data.bots, UserData::FirstBots());
+    EXPECT_FALSE(data.userPlayers.empty());
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath().string() + ".corrupt"))
+        << "an older shape is no damage";
 }
 
 TEST_F(UserTest, SavingPropertiesAndTutorialIds) {
