@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
                    "Folder for the profile and other files (default: XDG data folder)");
     cli.add_option("--script", o.script,
                    "Script of inputs, one command a line: wait S, frames N, tap PATH, drag X0 Y0 X1 Y1 S, "
-                   "key back, screenshot FILE, dump FILE, quit")
+                   "key back, screenshot FILE, dump FILE, popup ID (opens a popup by its id's name), quit")
         ->check(CLI::ExistingFile);
     cli.add_option("--settings", o.settings, "Settings of the simulated ad, consent and analytics services")
         ->check(CLI::ExistingFile);

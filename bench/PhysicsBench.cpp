@@ -99,12 +99,13 @@ struct CrowdedBattle {
 
     // What the rest of the game does between steps: the gun fires again, enemies come back.
     void Respawn() {
+        // Shots of one step leave the muzzle at different moments, so they spread over a step's flight.
         for (GameObject* bullet : killed)
-            Fire(*bullet, 2.f);
+            Fire(*bullet, Random::Range(2.f, 2.8f));
         killed.clear();
         for (GameObject* bullet : bullets)
             if (bullet->transform().position().x > 62.f)
-                Fire(*bullet, 2.f);
+                Fire(*bullet, Random::Range(2.f, 2.8f));
         for (GameObject* enemy : enemies)
             if (Vector3 p = enemy->transform().position(); p.x < 4.f)
                 enemy->transform().SetPosition({p.x + 56.f, p.y, p.z});
@@ -121,7 +122,8 @@ void BM_CrowdedPhysicsStep(benchmark::State& state) {
         int enemyLayer = LayerMask::NameToLayer("Enemy");
         Physics2D::IgnoreLayerCollision(enemyLayer, enemyLayer);
     }
-    for (int i = 0; i < 200; ++i) {
+    // Long enough for the crowd to settle into its steady state.
+    for (int i = 0; i < 1000; ++i) {
         Physics2D::Simulate(0.02f);
         battle.Respawn();
     }

@@ -11,6 +11,8 @@
 #include "framework/tutorial/TutorialManager.h"
 #include "profile/buy/ItemFX.h"
 
+#include <sstream>
+
 namespace Vardo::Core {
 
 void BaseScene::Start() {
@@ -39,6 +41,12 @@ void BaseScene::CleanUp() {
     Reset.Invoke();
     ILiveContentPoolable::KillEverything();
     engine::Debug::Log("Clean up scene");
+}
+
+std::string BaseScene::DumpInfo() const {
+    std::ostringstream out;
+    out << "timeScale=" << engine::Time::timeScale;
+    return out.str();
 }
 
 } // namespace Vardo::Core

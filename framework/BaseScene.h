@@ -6,6 +6,8 @@
 #include "framework/Singleton.h"
 #include "framework/Theme.h"
 
+#include <string>
+
 namespace engine {
 class Camera;
 class Canvas;
@@ -38,6 +40,9 @@ public:
     virtual void Init() {}
 
     void CleanUp();
+
+    // The time scale, which the popups and the pause follow, shows with the scene's controller.
+    std::string DumpInfo() const override;
 };
 
 } // namespace Vardo::Core

@@ -8,13 +8,14 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/sdk/Consent.h"
 #include "framework/DontDestroy.h"
 #include "framework/Loader.h"
 #include "framework/audio/AudioAssistant.h"
 #include "home/DailyRewardManager.h"
 #include "profile/ItemID.h"
-#include "profile/schedule/TimeSchedule.h"
 #include "profile/User.h"
+#include "profile/schedule/TimeSchedule.h"
 #include "services/AdsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/FirebaseManager.h"
@@ -56,13 +57,16 @@ engine::Routine SplashScene::StartRoutine() {
 }
 
 // Polled once a frame, starting in the frame of the request. A consent service that never answers
-// would otherwise hold the game on its loading bar for ever.
+// would otherwise hold the game on its loading bar for ever; a form on screen is the player
+// deciding, not the service hanging, so only the service's own silence counts towards giving up.
 engine::Routine SplashScene::WaitForConsent() {
     engine::Ref<AppOpenAdLauncher> launcher(AppOpenAdLauncher::Instance());
     launcher->InitConsent();
-    const double giveUpAt = engine::Time::unscaledTimeAsDouble + kConsentTimeout;
+    double silentSince = engine::Time::unscaledTimeAsDouble;
     while (!launcher->CanRequestAds() && !launcher->skipConsent) {
-        if (engine::Time::unscaledTimeAsDouble >= giveUpAt) {
+        if (engine::sdk::ConsentForm::showing()) {
+            silentSince = engine::Time::unscaledTimeAsDouble;
+        } else if (engine::Time::unscaledTimeAsDouble - silentSince >= kConsentTimeout) {
             engine::Debug::LogWarning("Consent did not answer in time; starting without it");
             co_return;
         }

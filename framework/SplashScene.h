@@ -8,7 +8,8 @@
 // in place of the base's start.
 class SplashScene final : public Vardo::Core::BaseScene {
 public:
-    // How long the sequence waits for the consent step to answer before it moves on without it.
+    // How long the sequence waits for the consent service to answer before it moves on without it;
+    // time the player spends on the consent form does not count.
     static constexpr double kConsentTimeout = 30.0;
 
     Theme _theme = Theme::Normal;

@@ -6,8 +6,6 @@ namespace engine {
 namespace {
 
 struct SlotTable {
-    std::vector<uint32_t> generations{0}; // slot 0 is never handed out, so a default Ref is dead
-    // A slot's entry is the generation of its live object; destroying the object bumps it.
     std::vector<uint32_t> free;
     int nextInstanceId = 1;
 };
@@ -26,16 +24,16 @@ Object::Object() {
         slot_ = t.free.back();
         t.free.pop_back();
     } else {
-        slot_ = static_cast<uint32_t>(t.generations.size());
-        t.generations.push_back(0);
+        slot_ = static_cast<uint32_t>(Generations().size());
+        Generations().push_back(0);
     }
-    generation_ = t.generations[slot_];
+    generation_ = Generations()[slot_];
     instanceId_ = t.nextInstanceId++;
 }
 
 Object::~Object() {
     auto& t = Table();
-    ++t.generations[slot_];
+    ++Generations()[slot_];
     t.free.push_back(slot_);
 }
 
@@ -44,11 +42,6 @@ const std::string& Object::name() const {
 }
 void Object::setName(std::string name) {
     name_ = std::move(name);
-}
-
-bool Object::IsAlive(uint32_t slot, uint32_t generation) {
-    auto& t = Table();
-    return slot != 0 && slot < t.generations.size() && t.generations[slot] == generation;
 }
 
 } // namespace engine

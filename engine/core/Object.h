@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,10 +22,21 @@ public:
     uint32_t slot() const { return slot_; }
     uint32_t generation() const { return generation_; }
 
-    // True for the handle parts of a live object.
-    static bool IsAlive(uint32_t slot, uint32_t generation);
+    // True for the handle parts of a live object. Inline: every handle read comes through here.
+    static bool IsAlive(uint32_t slot, uint32_t generation) {
+        const auto& g = Generations();
+        return slot != 0 && slot < g.size() && g[slot] == generation;
+    }
 
 private:
+    // A slot's entry is the generation of its live object; destroying the object bumps it. Slot 0
+    // is never handed out, so a default handle is dead. Never destroyed: objects that outlive main
+    // still reach it from their destructors.
+    static std::vector<uint32_t>& Generations() {
+        static auto* generations = new std::vector<uint32_t>{0};
+        return *generations;
+    }
+
     std::string name_;
     uint32_t slot_;
     uint32_t generation_;

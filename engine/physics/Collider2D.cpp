@@ -15,7 +15,8 @@ Collider2D::~Collider2D() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    // Bodies come and go rarely and objects are reparented rarely: look up the hierarchy only then.
+    // Bodies come and go rarely and objects change parent rarely: the hierarchy is searched again
+    // only after a body came or went or this object's parent changed.
     const uint64_t epoch = PhysicsWorld::Get().bodyEpoch();
     const Transform* parent = transform().parent();
     if (epoch != bodyEpochSeen_ || parent != bodyParentSeen_) {
@@ -46,6 +47,8 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
+    if (!gameObject().activeInHierarchy())
+        ++sleeps_;
     PhysicsWorld::Get().Remove(*this);
 }
 

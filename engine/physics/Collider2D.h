@@ -17,8 +17,10 @@ struct WorldShape;
 // Trigger pairs: at least one side a trigger, at least one side on a simulated Dynamic or Kinematic
 // body, layers that collide, and not two colliders of one body. Trigger messages go, after the
 // physics step, to every behaviour (enabled or not) of each collider's object and, when different,
-// of its body's object. Disabling a collider, or deactivating or destroying its object, ends its
-// contacts; their exit messages go out after the next step.
+// of its body's object: enter once, stay every step after, exit once. Disabling a collider, or
+// deactivating or destroying its object, ends its contacts; their exits go out after the next step
+// to each side that heard the enter and is still active, not deactivated in between. A handler
+// may kill, disable or pool either side: the pair's remaining messages of that step are dropped.
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
@@ -57,6 +59,9 @@ private:
     int slot_ = -1;
     // Counts the collider's entries into the world, so messages for an earlier life are dropped.
     uint32_t life_ = 0;
+    // Counts its object's deactivations: behaviours that went through OnDisable since a contact
+    // began hear no exit for it.
+    uint32_t sleeps_ = 0;
     mutable Ref<Rigidbody2D> body_;
     mutable const Transform* bodyParentSeen_ = nullptr;
     mutable uint64_t bodyEpochSeen_ = 0;

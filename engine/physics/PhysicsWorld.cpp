@@ -5,12 +5,17 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
 constexpr uint32_t kNoSlot = ~0u;
+// Bands are a unit high, about a character's half height, and there are at most this many.
+constexpr float kBandHeight = 1.f;
+constexpr size_t kMaxBands = 64;
 
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
     auto ia = static_cast<uint32_t>(a.GetInstanceID());
@@ -123,7 +128,7 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int contact) const {
-    return {c.a, c.b, c.lifeA, c.lifeB, kind, contact};
+    return {c.a, c.b, c.lifeA, c.lifeB, c.sleepsA, c.sleepsB, kind, c.enteredA, c.enteredB, contact};
 }
 
 void PhysicsWorld::Step(float dt, Vector2 gravity) {
@@ -135,6 +140,7 @@ void PhysicsWorld::Step(float dt, Vector2 gravity) {
             body->Integrate(dt, gravity);
     SyncColliders();
     SortAlongX();
+    SplitIntoBands();
     FindTouchingPairs();
     UpdateContacts();
 }
@@ -157,37 +163,69 @@ void PhysicsWorld::Sync(Slot& slot) {
 
 void PhysicsWorld::SortAlongX() {
     std::erase_if(order_, [](const Left& l) { return l.slot == kNoSlot; });
-    for (Left& l : order_)
-        l.x = slots_[l.slot].shape.aabb.lowerBound.x;
-    // Insertion sort: things move little between steps, so this is close to one pass.
-    for (size_t i = 1; i < order_.size(); ++i) {
-        Left item = order_[i];
-        size_t j = i;
-        for (; j > 0 && order_[j - 1].x > item.x; --j)
-            order_[j] = order_[j - 1];
-        order_[j] = item;
+    for (Left& l : order_) {
+        float x = slots_[l.slot].shape.aabb.lowerBound.x;
+        // A broken position must not break the sort's ordering.
+        l.x = std::isnan(x) ? std::numeric_limits<float>::infinity() : x;
     }
-    sweep_.clear();
+    // Not an insertion sort: copies the pools send back and fire again jump far along x.
+    std::sort(order_.begin(), order_.end(), [](const Left& a, const Left& b) { return a.x < b.x; });
+}
+
+void PhysicsWorld::SplitIntoBands() {
+    for (size_t k = 0; k < bandCount_; ++k)
+        bands_[k].clear();
+    bandCount_ = 0;
+    if (order_.empty())
+        return;
+    float low = slots_[order_.front().slot].shape.aabb.lowerBound.y;
+    float high = low;
+    for (const Left& l : order_) {
+        const b2AABB& box = slots_[l.slot].shape.aabb;
+        low = std::min(low, box.lowerBound.y);
+        high = std::max(high, box.upperBound.y);
+    }
+    float extent = high - low;
+    // Far-flung or broken positions fall back to one band.
+    float height = extent < 1.0e30f ? std::max(kBandHeight, extent / kMaxBands) : 0.f;
+    bandCount_ = height > 0.f ? std::min(kMaxBands, static_cast<size_t>(extent / height) + 1) : 1;
+    if (bands_.size() < bandCount_)
+        bands_.resize(bandCount_);
+    auto bandOf = [&](float y) {
+        float t = height > 0.f ? (y - low) / height : 0.f;
+        if (!(t >= 0.f))
+            return uint32_t{0};
+        return static_cast<uint32_t>(std::min(t, static_cast<float>(bandCount_ - 1)));
+    };
     for (size_t i = 0; i < order_.size(); ++i) {
         Slot& slot = slots_[order_[i].slot];
         slot.orderPos = static_cast<uint32_t>(i);
-        sweep_.push_back({slot.shape.aabb, order_[i].slot});
+        const b2AABB& box = slot.shape.aabb;
+        uint32_t first = bandOf(box.lowerBound.y);
+        uint32_t last = bandOf(box.upperBound.y);
+        for (uint32_t k = first; k <= last; ++k)
+            bands_[k].push_back({box, slot.filter, order_[i].slot, first});
     }
 }
 
 void PhysicsWorld::FindTouchingPairs() {
-    for (size_t i = 0; i < sweep_.size(); ++i) {
-        const b2AABB& boxA = sweep_[i].box;
-        for (size_t j = i + 1; j < sweep_.size(); ++j) {
-            const b2AABB& boxB = sweep_[j].box;
-            if (boxB.lowerBound.x > boxA.upperBound.x)
-                break;
-            if (boxB.lowerBound.y > boxA.upperBound.y || boxB.upperBound.y < boxA.lowerBound.y)
-                continue;
-            const Slot& a = slots_[sweep_[i].slot];
-            const Slot& b = slots_[sweep_[j].slot];
-            if (ShouldPair(a.filter, b.filter) && a.shape.Overlaps(b.shape))
-                Touching(*a.collider, *b.collider);
+    for (size_t k = 0; k < bandCount_; ++k) {
+        const std::vector<SweepBox>& band = bands_[k];
+        for (size_t i = 0; i < band.size(); ++i) {
+            const SweepBox& a = band[i];
+            for (size_t j = i + 1; j < band.size(); ++j) {
+                const SweepBox& b = band[j];
+                if (b.box.lowerBound.x > a.box.upperBound.x)
+                    break;
+                if (b.box.lowerBound.y > a.box.upperBound.y || b.box.upperBound.y < a.box.lowerBound.y)
+                    continue;
+                if (std::max(a.lowBand, b.lowBand) != k || !ShouldPair(a.filter, b.filter))
+                    continue;
+                const Slot& sa = slots_[a.slot];
+                const Slot& sb = slots_[b.slot];
+                if (sa.shape.Overlaps(sb.shape))
+                    Touching(*sa.collider, *sb.collider);
+            }
         }
     }
 }
@@ -202,7 +240,8 @@ void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
     bool added = false;
     uint32_t index = contactIndex_.FindOrAdd(key, static_cast<uint32_t>(contacts_.size()), added);
     if (added) {
-        contacts_.push_back({first, second, first->life_, second->life_, key, stepCount_, false});
+        contacts_.push_back({first, second, first->life_, second->life_, first->sleeps_, second->sleeps_, key,
+                             stepCount_, false, false});
         return;
     }
     Contact& contact = contacts_[index];
@@ -210,11 +249,13 @@ void PhysicsWorld::Touching(Collider2D& a, Collider2D& b) {
     if (contact.lifeA == first->life_ && contact.lifeB == second->life_)
         return;
     // A side left and came back between steps: the old contact exits before the new one enters.
-    if (contact.entered)
+    if (contact.entered())
         messages_.push_back(MessageOf(contact, Kind::Exit));
     contact.lifeA = first->life_;
     contact.lifeB = second->life_;
-    contact.entered = false;
+    contact.sleepsA = first->sleeps_;
+    contact.sleepsB = second->sleeps_;
+    contact.enteredA = contact.enteredB = false;
 }
 
 void PhysicsWorld::UpdateContacts() {
@@ -222,14 +263,10 @@ void PhysicsWorld::UpdateContacts() {
     for (size_t i = 0; i < contacts_.size(); ++i) {
         Contact& c = contacts_[i];
         bool touching = c.seen == stepCount_;
-        // An enter that could not go out (a side left first) is tried again while they touch.
-        if (touching && c.entered) {
-            messages_.push_back(MessageOf(c, Kind::Stay));
-        } else if (touching) {
-            messages_.push_back(MessageOf(c, Kind::Enter, static_cast<int>(kept)));
-        } else if (c.entered) {
+        if (touching)
+            messages_.push_back(MessageOf(c, Kind::Touching, static_cast<int>(kept)));
+        else if (c.entered())
             messages_.push_back(MessageOf(c, Kind::Exit));
-        }
         if (!touching) {
             contactIndex_.Erase(c.key);
             continue;

@@ -48,7 +48,7 @@ public:
     bool LayersCollide(int layer1, int layer2) const;
 
 private:
-    enum class Kind : uint8_t { Enter, Stay, Exit };
+    enum class Kind : uint8_t { Touching, Exit };
     struct Filter {
         const Rigidbody2D* body = nullptr;
         int layer = 0;
@@ -68,18 +68,22 @@ private:
     // A collider's place; its index stays while it is in the world, and a free slot has none.
     struct Slot {
         Collider2D* collider = nullptr;
-        WorldShape shape;
         Filter filter;
-        Targets targets;
         uint32_t orderPos = 0;
+        WorldShape shape;
+        Targets targets;
     };
     struct Left {
         float x;
         uint32_t slot;
     };
+    // What the sweep reads, packed close together.
     struct SweepBox {
         b2AABB box;
+        Filter filter;
         uint32_t slot;
+        // The lowest band the box reaches: a pair is tested in the lowest band both reach.
+        uint32_t lowBand;
     };
     // Two colliders touching, each in the life it had when they met. A side that leaves the
     // world is simply not found touching again, so leaving costs nothing here.
@@ -88,19 +92,30 @@ private:
         Ref<Collider2D> b;
         uint32_t lifeA;
         uint32_t lifeB;
+        uint32_t sleepsA;
+        uint32_t sleepsB;
         uint64_t key;
         // The step that last found the two touching.
         uint64_t seen;
-        // The enter message went out and no exit yet: only such contacts report stay and exit.
-        bool entered;
+        // Each side heard the enter and no exit yet: it hears stay, and exit at the end. A side
+        // whose enter could not go out (the pair broke first) hears enter next time instead.
+        bool enteredA;
+        bool enteredB;
+        bool entered() const { return enteredA || enteredB; }
     };
+    // Touching: enter or stay for each side, as the contact says when it goes out. Exit: to
+    // the sides that heard the enter.
     struct Message {
         Ref<Collider2D> a;
         Ref<Collider2D> b;
         uint32_t lifeA;
         uint32_t lifeB;
+        uint32_t sleepsA;
+        uint32_t sleepsB;
         Kind kind;
-        // Index in the contact list of an enter message, whose delivery marks the contact entered.
+        bool toA;
+        bool toB;
+        // Index in the contact list of a touching message.
         int contact;
     };
     PhysicsWorld();
@@ -108,27 +123,36 @@ private:
     bool ShouldPair(const Filter& a, const Filter& b) const;
     bool Queryable(Collider2D& c, int layerMask) const;
     Message MessageOf(const Contact& c, Kind kind, int contact = -1) const;
+    enum class Hook : uint8_t { Enter, Stay, Exit };
     void Sync(Slot& slot);
     void SortAlongX();
+    void SplitIntoBands();
     void FindTouchingPairs();
     void Touching(Collider2D& a, Collider2D& b);
     void UpdateContacts();
     // In the world in the life the message was made for, and not on its way out.
     bool Present(const Ref<Collider2D>& ref, uint32_t life) const;
-    // Can still take an exit message: alive, active, and not enabled anew since.
-    static bool Receives(const Ref<Collider2D>& ref, uint32_t life);
+    // Can still take an exit message: alive, active, and not deactivated since the contact began
+    // (a collider disabled and enabled again still hears it).
+    static bool Receives(const Ref<Collider2D>& ref, uint32_t sleeps);
     void SendContact(const Message& m);
     void SendExit(const Message& m);
-    template <class Valid> void Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid);
+    // Calls the hooks of `to`'s behaviours while `valid` holds; false once it no longer does.
+    // `checked` says `valid` held since the last hook ran, and is left false after a hook ran.
+    template <class Valid>
+    bool Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid, bool& checked);
     static void Collect(Targets& targets, Collider2D& c);
 
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    // Slots by the left edge of their shapes, kept nearly sorted from step to step; a removed
-    // collider leaves a hole until the next sort.
+    // Slots by the left edge of their shapes, sorted each step; a removed collider leaves a hole
+    // until the next sort.
     std::vector<Left> order_;
-    std::vector<SweepBox> sweep_;
+    // Horizontal bands of the world, each with the boxes that reach into it in x order, so a crowd
+    // spread over heights is swept band by band rather than all at once.
+    std::vector<std::vector<SweepBox>> bands_;
+    size_t bandCount_ = 0;
     // In the order the contacts began, which is the order their messages go out in.
     std::vector<Contact> contacts_;
     PairTable contactIndex_;

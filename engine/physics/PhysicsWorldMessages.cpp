@@ -16,9 +16,9 @@ bool PhysicsWorld::Present(const Ref<Collider2D>& ref, uint32_t life) const {
     return !body || body->inSimulation();
 }
 
-bool PhysicsWorld::Receives(const Ref<Collider2D>& ref, uint32_t life) {
+bool PhysicsWorld::Receives(const Ref<Collider2D>& ref, uint32_t sleeps) {
     Collider2D* c = ref.get();
-    return c && c->life_ == life && c->gameObject().activeInHierarchy() &&
+    return c && c->sleeps_ == sleeps && c->gameObject().activeInHierarchy() &&
            !c->gameObject().isDestroyPending();
 }
 
@@ -43,24 +43,32 @@ void PhysicsWorld::SendContact(const Message& m) {
     };
     if (!valid())
         return;
-    if (m.contact >= 0)
-        contacts_[static_cast<size_t>(m.contact)].entered = true;
-    Deliver(*m.a, *m.b, m.kind, valid);
-    if (valid())
-        Deliver(*m.b, *m.a, m.kind, valid);
+    // The contact list stays put while messages go out; only flags change.
+    Contact& c = contacts_[static_cast<size_t>(m.contact)];
+    Hook hookA = c.enteredA ? Hook::Stay : Hook::Enter;
+    c.enteredA = true;
+    bool checked = true;
+    if (!Deliver(*m.a, *m.b, hookA, valid, checked) || (!checked && !valid()))
+        return;
+    Hook hookB = c.enteredB ? Hook::Stay : Hook::Enter;
+    c.enteredB = true;
+    checked = true;
+    Deliver(*m.b, *m.a, hookB, valid, checked);
 }
 
 void PhysicsWorld::SendExit(const Message& m) {
     auto toA = [&m] {
-        return Receives(m.a, m.lifeA) && m.b;
+        return Receives(m.a, m.sleepsA) && m.b;
     };
-    if (toA())
-        Deliver(*m.a, *m.b, Kind::Exit, toA);
+    bool checked = true;
+    if (m.toA && toA())
+        Deliver(*m.a, *m.b, Hook::Exit, toA, checked);
     auto toB = [&m] {
-        return Receives(m.b, m.lifeB) && m.a;
+        return Receives(m.b, m.sleepsB) && m.a;
     };
-    if (toB())
-        Deliver(*m.b, *m.a, Kind::Exit, toB);
+    checked = true;
+    if (m.toB && toB())
+        Deliver(*m.b, *m.a, Hook::Exit, toB, checked);
 }
 
 void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
@@ -87,32 +95,35 @@ void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {
     }
 }
 
-template <class Valid> void PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Kind kind, Valid valid) {
+template <class Valid>
+bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid valid, bool& checked) {
     Targets& targets = to.slot_ >= 0 ? slots_[static_cast<size_t>(to.slot_)].targets : scratch_;
     Collect(targets, to);
     if (targets.list.empty())
-        return;
+        return true;
     // A copy: handlers may add or remove colliders, which moves the slots.
     delivering_ = targets.list;
-    // Handlers may kill, disable or pool either side: every call checks the pair again first.
-    for (size_t i = 0; i < delivering_.size(); ++i) {
-        if (!valid())
-            return;
-        Behaviour* b = delivering_[i].get();
+    for (const Ref<Behaviour>& target : delivering_) {
+        Behaviour* b = target.get();
         if (!b)
             continue;
-        switch (kind) {
-        case Kind::Enter:
+        // Handlers may kill, disable or pool either side: the pair is checked again after each.
+        if (!checked && !valid())
+            return false;
+        checked = false;
+        switch (hook) {
+        case Hook::Enter:
             b->OnTriggerEnter2D(other);
             break;
-        case Kind::Stay:
+        case Hook::Stay:
             b->OnTriggerStay2D(other);
             break;
-        case Kind::Exit:
+        case Hook::Exit:
             b->OnTriggerExit2D(other);
             break;
         }
     }
+    return true;
 }
 
 } // namespace engine

@@ -22,7 +22,6 @@ public:
 
     RigidbodyType2D bodyType() const { return bodyType_; }
     void SetBodyType(RigidbodyType2D type);
-    bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
 
     // Units per second.
     Vector2 velocity() const { return velocity_; }

@@ -19,12 +19,13 @@ struct WorldShape {
     // A ray that starts outside the shape; false when it misses.
     bool RayCast(const b2RayCastInput& input, b2RayCastOutput& output) const;
 
+    // First, so the sweep's reads of it share a cache line with the slot's head.
+    b2AABB aabb{};
     Kind kind = Kind::Round;
     b2Vec2 p1{0.f, 0.f};
     b2Vec2 p2{0.f, 0.f};
     float radius = 0.f;
     b2PolygonShape box;
-    b2AABB aabb{};
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 
 #include <charconv>
+#include <map>
 #include <sstream>
 
 namespace engine {
@@ -27,6 +28,11 @@ std::string Trim(std::string s) {
     size_t a = s.find_first_not_of(" \t\r");
     size_t b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+std::map<std::string, ScriptCommandRegistration::Handler>& GameCommands() {
+    static std::map<std::string, ScriptCommandRegistration::Handler> commands;
+    return commands;
 }
 
 std::string Where(const ScriptCommand& c) {
@@ -57,7 +63,11 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
             error = "script line " + std::to_string(lineNo) + ": " + why;
             return false;
         };
-        if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump") {
+        if (GameCommands().contains(c.verb)) {
+            if (rest.empty())
+                return bad(c.verb + " needs an argument");
+            c.args.push_back(rest);
+        } else if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump") {
             if (rest.empty())
                 return bad(c.verb + " needs " + (c.verb == "tap" ? "an object path" : "a file name"));
             c.args.push_back(rest);
@@ -128,6 +138,8 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Driver& drive
         } else if (c.verb == "quit") {
             Application::Quit();
             return true;
+        } else if (auto game = GameCommands().find(c.verb); game != GameCommands().end()) {
+            r.error = game->second(c.args[0]);
         }
         if (!r) {
             error = Where(c) + r.error;
@@ -135,6 +147,10 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Driver& drive
         }
     }
     return true;
+}
+
+ScriptCommandRegistration::ScriptCommandRegistration(std::string verb, Handler handler) {
+    GameCommands()[std::move(verb)] = std::move(handler);
 }
 
 } // namespace engine

@@ -172,14 +172,16 @@ template <class T> T* Content::Emit(std::type_identity<T>, std::string_view name
     if constexpr (!std::is_base_of_v<ILiveContent, T>) {
         throw std::invalid_argument(wrongType);
     } else {
-        for (const auto& [key, go] : registry->content) {
-            if ((!name.empty() && key != name) || !go || !go->template GetComponent<T>())
+        // The index in the order it was built, which is registry order, not the order of the names.
+        for (const Item& entry : registry->cItems) {
+            engine::GameObject* go = entry.item.get();
+            if (!go || (!name.empty() && go->name() != name) || !go->template GetComponent<T>())
                 continue;
             engine::GameObject* clone = registry->Spawn(*go);
             T* copy = clone ? clone->GetComponent<T>() : nullptr;
             if (!copy)
                 return nullptr;
-            Link(*copy, *go, key);
+            Link(*copy, *go, go->name());
             return copy;
         }
         return nullptr;

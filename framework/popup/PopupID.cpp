@@ -39,3 +39,12 @@ std::string_view PopupIDName(PopupID id) {
         return {};
     return kNames[static_cast<size_t>(index)];
 }
+
+std::optional<PopupID> PopupIDFromName(std::string_view name) {
+    if (name == "PopupGDPR")
+        return PopupID::PopupGDPR;
+    for (size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name)
+            return static_cast<PopupID>(i);
+    return std::nullopt;
+}

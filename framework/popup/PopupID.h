@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 // The id of each popup. A popup's template is registered under its id's name ("PopupNotice"), and
@@ -52,3 +53,5 @@ enum class PopupID : int {
 
 // The member's name; empty for a value that names no member.
 std::string_view PopupIDName(PopupID id);
+// The member of that name; empty for a name that is none.
+std::optional<PopupID> PopupIDFromName(std::string_view name);

@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/ScriptRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +182,20 @@ void PopupManager::LateUpdate() {
 }
 
 namespace {
+
+// "popup PopupNotice": scripted runs open any popup by id, as the game's own openers do.
+engine::ScriptCommandRegistration popupCommand("popup", [](const std::string& name) -> std::string {
+    std::optional<PopupID> id = PopupIDFromName(name);
+    if (!id || *id == PopupID::None)
+        return "'" + name + "' is no popup id";
+    PopupManager* manager = PopupManager::Instance();
+    if (!manager)
+        return "there is no popup layer yet";
+    if (!engine::Templates::Has(name))
+        return "no popup template is registered for " + name;
+    manager->OpenPopup(*id);
+    return {};
+});
 
 // The popup layer lives for the whole run; its popups, its children, live with it.
 engine::TemplateRegistration managerTemplate("PopupManager", [](engine::GameObject& root) {

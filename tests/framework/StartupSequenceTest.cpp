@@ -1,8 +1,11 @@
 #include "framework/Loader.h"
 #include "framework/SplashScene.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/content/ContentPoolable.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -64,7 +67,7 @@ protected:
     }
 
     void RunUntilGameScene() {
-        for (int i = 0; i < 2000 && !probe->firstFrame.contains("GameScene loaded"); ++i)
+        for (int i = 0; i < 4000 && !probe->firstFrame.contains("GameScene loaded"); ++i)
             Runtime::Step(1.0 / 60.0);
     }
 
@@ -88,11 +91,47 @@ TEST_F(StartupSequence, RunsOneStepAFrame) {
     const int64_t consent = 4;
     const int64_t waitEnded = consent + 360;
     const std::map<std::string, int64_t> expected{
-        {"bar shown, screen awake, profile read", 1}, {"start counted", 3},
-        {"ads manager started", consent},             {"day counters set", waitEnded + 3},
+        {"bar shown, screen awake, profile read", 1},
+        {"start counted", 3},
+        {"ads manager started", consent},
+        {"day counters set", waitEnded + 3},
         {"GameScene loaded", waitEnded + 4},
     };
     EXPECT_EQ(probe->firstFrame, expected);
+}
+
+TEST_F(StartupSequence, AConsentServiceThatNeverAnswersIsGivenUpAfterItsTimeOut) {
+    sdk::Services::settings().consentLatency = {0, 1e9};
+
+    RunUntilGameScene();
+    // The request goes out in frame 4; the wait gives up once 30 s of unscaled time have passed.
+    const auto giveUp = static_cast<int64_t>(4 + SplashScene::kConsentTimeout * 60);
+    ASSERT_TRUE(probe->firstFrame.contains("ads manager started"));
+    EXPECT_NEAR(static_cast<double>(probe->firstFrame["ads manager started"]), static_cast<double>(giveUp),
+                1.0);
+    EXPECT_TRUE(Debug::Contains("Consent did not answer in time; starting without it", LogType::Warning));
+    EXPECT_TRUE(probe->firstFrame.contains("GameScene loaded"));
+}
+
+TEST_F(StartupSequence, APlayerTakingLongOverTheConsentFormIsWaitedFor) {
+    // In a window the form waits for the player's tap.
+    sdk::Services::settings().consentAnswer = sdk::ConsentAnswer::Agree;
+    bool formShown = false;
+    sdk::Services::overlays.consentFormShown = [&] {
+        formShown = true;
+    };
+
+    for (int i = 0; i < static_cast<int>(3 * SplashScene::kConsentTimeout * 60); ++i)
+        Runtime::Step(1.0 / 60.0);
+    ASSERT_TRUE(formShown);
+    EXPECT_TRUE(sdk::ConsentForm::showing());
+    EXPECT_FALSE(probe->firstFrame.contains("ads manager started"));
+
+    sdk::ConsentForm::Answer(true);
+    RunUntilGameScene();
+    EXPECT_TRUE(probe->firstFrame.contains("GameScene loaded"));
+    EXPECT_FALSE(Debug::Contains("Consent did not answer in time", LogType::Warning));
+    EXPECT_TRUE(sdk::ConsentInformation::CanRequestAds());
 }
 
 TEST_F(StartupSequence, RecordsTheSceneAndTheTheme) {
@@ -103,6 +142,22 @@ TEST_F(StartupSequence, RecordsTheSceneAndTheTheme) {
     Runtime::Step(1.0 / 60.0);
     EXPECT_EQ(Vardo::Core::BaseScene::currentSceneName, SceneName::GameScene);
     EXPECT_EQ(Vardo::Core::BaseScene::prevSceneName, SceneName::SplashScene);
+}
+
+TEST_F(StartupSequence, SoundPlayersLiveForTheRunAndGameSceneHasItsRegistry) {
+    Runtime::Step(1.0 / 60.0);
+    ASSERT_NE(AudioManager::instance, nullptr);
+    const int player = AudioManager::instance->GetInstanceID();
+    EXPECT_EQ(Talven::GameCore::Content::main.get(), nullptr);
+
+    RunUntilGameScene();
+    Runtime::Step(1.0 / 60.0);
+    ASSERT_NE(AudioManager::instance, nullptr);
+    EXPECT_EQ(AudioManager::instance->GetInstanceID(), player);
+    auto* registry = dynamic_cast<Talven::GameCore::ContentPoolable*>(Talven::GameCore::Content::main.get());
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->gameObject().scene(), SceneManager::GetActiveScene());
+    EXPECT_TRUE(registry->IsInitialized());
 }
 
 namespace {

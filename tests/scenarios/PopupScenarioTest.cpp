@@ -81,3 +81,34 @@ TEST(PopupScenario, NoticeOpensByIdAndTheBackKeyClosesIt) {
     EXPECT_FALSE(PopupManager::Instance()->hasPopup());
     EXPECT_EQ(Time::timeScale, 1.f);
 }
+
+// The same through the script alone: "popup ID" opens it, the dump shows it and the time scale on the
+// scene's controller, and a bad id stops the script with the reason.
+TEST(PopupScenario, AScriptOpensAPopupByIdAndTheBackKeyClosesIt) {
+    railfort::testing::TempDataDir dir;
+    Application::SetPersistentDataPath(dir.path());
+    Clock::SetFixed(DateTime(2024, 3, 10, 9, 0, 0));
+    Screen::width = 1920;
+    Screen::height = 1080;
+    auto backend = Backend::Create(BackendKind::None);
+    SceneManager::LoadScene(SceneManager::startScene());
+    Driver driver;
+    const auto shown = dir.path() / "shown.txt";
+    const auto closed = dir.path() / "closed.txt";
+    RunScript(driver, "wait 11\npopup PopupNotice\nframes 2\ndump " + shown.string() +
+                          "\nkey back\nwait 1\ndump " + closed.string() + "\n");
+
+    const std::string open = ReadAll(shown);
+    EXPECT_NE(open.find("GameScene [timeScale=0]"), std::string::npos) << open;
+    EXPECT_NE(open.find("[popup=PopupNotice pause]"), std::string::npos) << open;
+    const std::string after = ReadAll(closed);
+    EXPECT_NE(after.find("GameScene [timeScale=1]"), std::string::npos) << after;
+    EXPECT_EQ(after.find("PopupNotice"), std::string::npos) << after;
+
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    ASSERT_TRUE(ScriptRunner::Parse("popup PopupNope\n", commands, error)) << error;
+    EXPECT_FALSE(ScriptRunner::Run(commands, driver, error));
+    EXPECT_EQ(error, "script line 1: 'PopupNope' is no popup id");
+    EXPECT_FALSE(ScriptRunner::Parse("popup\n", commands, error));
+}

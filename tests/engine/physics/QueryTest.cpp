@@ -66,6 +66,31 @@ TEST(Raycast, FindsTheNearestColliderATriggerIncluded) {
     EXPECT_EQ(Physics2D::Raycast({0.f, 0.f}, {1.f, 0.f}, 30.f, mask & ~(1 << 3)).collider->name(), "further");
 }
 
+TEST(Raycast, MeetsACapsuleOnItsRoundEndsAndItsFlatSides) {
+    struct Ray {
+        const char* what;
+        Vector2 origin;
+        Vector2 direction;
+        float hitY;
+    };
+    // Upright, 1 wide and 3 tall at the origin: radius 0.5, end circles at y = +-1.
+    auto* go = GameObject::Create("enemy");
+    auto* capsule = go->AddComponent<CapsuleCollider2D>();
+    capsule->SetSize({1.f, 3.f});
+    for (Ray r : {Ray{"down onto the top", {0.f, 5.f}, {0.f, -1.f}, 1.5f},
+                  Ray{"up into the bottom", {0.f, -5.f}, {0.f, 1.f}, -1.5f},
+                  Ray{"across the flat side", {-5.f, 0.5f}, {1.f, 0.f}, 0.5f},
+                  Ray{"across a round end", {-5.f, 1.3f}, {1.f, 0.f}, 1.3f}}) {
+        RaycastHit2D hit = Physics2D::Raycast(r.origin, r.direction);
+        ASSERT_TRUE(hit) << r.what;
+        EXPECT_NEAR(hit.point.y, r.hitY, 1e-4f) << r.what;
+    }
+    // Where the end circle has curved away: sqrt(0.5^2 - 0.3^2) = 0.4 from the axis.
+    RaycastHit2D side = Physics2D::Raycast({-5.f, 1.3f}, {1.f, 0.f});
+    EXPECT_NEAR(side.point.x, -0.4f, 1e-4f);
+    EXPECT_FALSE(Physics2D::Raycast({-5.f, 1.6f}, {1.f, 0.f}));
+}
+
 TEST(Raycast, StartingInsideAColliderHitsItAtTheOrigin) {
     Thing enemy = MakeThing("enemy", 0.f, 0.f, true, RigidbodyType2D::Kinematic);
     RaycastHit2D hit = Physics2D::Raycast({0.2f, 0.f}, {0.f, 1.f});

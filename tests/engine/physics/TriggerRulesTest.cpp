@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using namespace physics_test;
@@ -111,4 +114,17 @@ TEST(TriggerPairs, MessagesAlsoReachDisabledBehavioursAndTheBodyObject) {
     EXPECT_EQ(sensorLog->enter, 1);
     EXPECT_EQ(car.log->enter, 1);
     EXPECT_EQ(rock.log->lines, (std::vector<std::string>{"enter sensor"}));
+}
+
+TEST(TriggerPairs, ABrokenPositionNeitherStopsTheStepNorTouches) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Thing> crowd;
+    for (int i = 0; i < 20; ++i)
+        crowd.push_back(MakeThing("t" + std::to_string(i), 0.1f * i, 0.f, true, kKinematic));
+    Thing broken = MakeThing("broken", nan, nan, true, kKinematic);
+    Thing far = MakeThing("far", 1.0e35f, -1.0e35f, true, kKinematic);
+    Steps(2);
+    EXPECT_EQ(broken.log->enter, 0);
+    EXPECT_EQ(far.log->enter, 0);
+    EXPECT_EQ(crowd[0].log->enter, 10);
 }

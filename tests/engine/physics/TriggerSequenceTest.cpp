@@ -125,6 +125,21 @@ TEST(TriggerMessages, AKilledSideGetsNoFurtherMessagesOfThatStepAndExitsOnceLate
     }
 }
 
+TEST(TriggerMessages, DestroyingTheOtherSidesBodyInAMessageLeavesItAStaticCollider) {
+    struct BodyBreaker : Behaviour {
+        void OnTriggerEnter2D(Collider2D& other) override { DestroyImmediate(other.attachedRigidbody()); }
+    };
+    Thing enemy = MakeThing("enemy", 0.f, 0.f, true, RigidbodyType2D::Kinematic);
+    Thing bullet = MakeThing("bullet", 0.3f, 0.f, true, RigidbodyType2D::Dynamic);
+    enemy.go->AddComponent<BodyBreaker>();
+    Steps(3);
+    EXPECT_EQ(bullet.go->GetComponent<Rigidbody2D>(), nullptr);
+    // Still a static trigger touching a kinematic body: the contact goes on.
+    EXPECT_EQ(enemy.log->enter, 1);
+    EXPECT_EQ(enemy.log->stay, 2);
+    EXPECT_EQ(bullet.log->enter + bullet.log->stay, enemy.log->enter + enemy.log->stay);
+}
+
 TEST(TriggerMessages, DisablingTheColliderOrDeactivatingEndsTheContactWithOneExit) {
     Thing a = MakeThing("a", 0.f, 0.f, true, RigidbodyType2D::Kinematic);
     Thing b = MakeThing("b", 0.3f, 0.f, true, RigidbodyType2D::Kinematic);

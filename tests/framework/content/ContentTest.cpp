@@ -144,6 +144,15 @@ TEST(Content, LiveCopyAsReferenceSpawnsAnotherCopyOfItsTemplate) {
     EXPECT_EQ(ILiveContent::all.size(), 2u);
 }
 
+TEST(Content, EmitByTypeTakesTheFirstTemplateInRegistryOrder) {
+    MakeRegistry({"ContentTest.B2", "ContentTest.B"});
+    LiveB* anyName = Content::Emit(std::type_identity<LiveB>{});
+    ASSERT_NE(anyName, nullptr);
+    EXPECT_EQ(anyName->gameObject().name(), "ContentTest.B2");
+    EXPECT_EQ(Content::Emit(std::type_identity<LiveB>{}, "ContentTest.B")->original(),
+              &Template("ContentTest.B"));
+}
+
 TEST(Content, WrongReferenceNameAndTypeThrowTheirMessages) {
     MakeRegistry({"ContentTest.A"});
     auto* stray = engine::GameObject::Create("stray")->AddComponent<LiveA>();
