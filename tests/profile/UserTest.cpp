@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/sdk/Analytics.h"
 #include "framework/DataPersistent.h"
 #include "framework/GameEvent.h"
 #include "profile/tables/CarLevelData.h"
@@ -345,6 +347,37 @@ INSTANTIATE_TEST_SUITE_P(
         std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); });
         return name;
     });
+
+// Once analytics runs, the day and level counters and every gold change set their user properties.
+TEST_F(UserTest, CounterWritesSetTheirUserProperties) {
+    user.Init();
+    user.Item(ItemID::PlayingLevel) = 9;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Runtime::Step(1.0 / 60);
+    }
+    ASSERT_TRUE(FirebaseManager::Instance()->firebaseInitialized());
+    const std::size_t before = engine::sdk::Analytics::Received().size();
+
+    user.Item(ItemID::PlayingLevel) = 3;
+    user.Item(ItemID::days_playing) = 4;
+    user.Item(ItemID::Gold, AdLocation::Revive) = 2000;
+    user.Item(ItemID::Gold) = 2500;
+    user.Item(ItemID::ticket, AdLocation::Spin) = 9;
+
+    std::vector<std::string> sent;
+    const auto& records = engine::sdk::Analytics::Received();
+    for (std::size_t i = before; i < records.size(); ++i) {
+        std::string line = records[i].kind + " " + records[i].name;
+        if (records[i].parameters.contains("value")) {
+            line += " " + records[i].parameters["value"].dump();
+        }
+        sent.push_back(line);
+    }
+    const std::vector<std::string> expected{
+        "userProperty level_reach \"3\"", "userProperty days_playing \"4\"", "event spend_virtual_currency 0",
+        "userProperty total_spent \"0\""};
+    EXPECT_EQ(sent, expected);
+}
 
 TEST_F(UserTest, CorruptFileGivesAFirstRunProfileAndIsKeptAside) {
     const std::string garbage = "\x00\x01\x02 not a profile \xff\xfe";
