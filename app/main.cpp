@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
                    "Script of inputs, one command a line: wait S, frames N, tap PATH, drag X0 Y0 X1 Y1 S, "
                    "key back, screenshot FILE, dump FILE, popup ID (opens a popup by its id's name), quit")
         ->check(CLI::ExistingFile);
-    cli.add_option("--settings", o.settings, "Settings of the simulated ad, consent and analytics services")
+    cli.add_option("--settings", o.settings,
+                   "Settings of the simulated ad, consent and analytics services, laid over "
+                   "data/Settings/services.json")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end of the run");
     try {

@@ -82,8 +82,8 @@ struct ServiceSettings {
     double throttleSeconds = 3600.0;
     std::map<std::string, std::string, std::less<>> remoteValues; // as text, the way a server sends them
 
-    // Reads the settings over the built-in defaults. Problems are logged with their place
-    // ("ads.rewarded.order: ...") and leave that value at its default; false when any was found.
+    // Reads the settings over those already in `out`. Problems are logged with their place
+    // ("ads.rewarded.order: ...") and leave that value as it was; false when any was found.
     static bool FromJson(const nlohmann::json& json, ServiceSettings& out);
 
     // The id of that name, empty (and logged once) when the settings have none.

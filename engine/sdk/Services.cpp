@@ -68,15 +68,25 @@ bool Services::LoadSettings(const std::filesystem::path& path) {
         }
         file = *located;
     }
-    bool ok = ReadSettingsFile(file, s.settings);
-    Debug::Log("[sdk] settings from " + file.string() + (ok ? "" : " (with errors)"));
+    return LayerSettings(file);
+}
+
+bool Services::LayerSettings(const std::filesystem::path& path) {
+    auto& s = State();
+    s.loaded = true;
+    bool ok = ReadSettingsFile(path, s.settings);
+    Debug::Log("[sdk] settings from " + path.string() + (ok ? "" : " (with errors)"));
     return ok;
 }
 
+// A script of a few outcomes keeps the shipped ids, latencies and remote values.
 ServiceSettings& Services::settings() {
     auto& s = State();
-    if (!s.loaded)
-        LoadSettings(RunOptions::settingsPath);
+    if (!s.loaded) {
+        LoadSettings({});
+        if (!RunOptions::settingsPath.empty())
+            LayerSettings(RunOptions::settingsPath);
+    }
     return s.settings;
 }
 

@@ -22,11 +22,15 @@ struct ServiceOverlays {
 // per-frame step that delivers it (a frame hook before Update).
 class Services final {
 public:
-    // Reads the settings file (--settings); an empty path means data/Settings/services.json.
-    // A missing or invalid file is logged and leaves the built-in defaults for what it got wrong.
+    // Reads the settings file over the built-in defaults; an empty path means
+    // data/Settings/services.json. A missing or invalid file is logged and leaves the built-in
+    // defaults for what it got wrong.
     static bool LoadSettings(const std::filesystem::path& path);
-    // The settings in force, loaded from the command line's choice on first use. Tests may change
-    // them (the `shows` queues script the next ads).
+    // Reads a settings file over the settings in force, so it names only what it changes.
+    static bool LayerSettings(const std::filesystem::path& path);
+    // The settings in force, loaded on first use: data/Settings/services.json with the command
+    // line's file (--settings) laid over it. Tests may change them (the `shows` queues script the
+    // next ads).
     static ServiceSettings& settings();
 
     // Queues a callback for the main thread's per-frame step.

@@ -1,12 +1,15 @@
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -65,4 +68,58 @@ TEST(CommandLine, DumpWritesTheActiveHierarchy) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first.rfind("scene ", 0), 0u) << first;
+}
+
+namespace {
+
+// "kind name" of every line of a JSON-lines file in the data folder.
+std::vector<std::string> KindsAndNames(const std::filesystem::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const auto json = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_TRUE(json.is_object()) << line;
+        if (json.is_object())
+            lines.push_back(json["kind"].get<std::string>() + " " + json["name"].get<std::string>());
+    }
+    return lines;
+}
+
+} // namespace
+
+// Analytics starts while the start-up runs: its initialisation, then the login event, then what the
+// start-up itself reports (the day counters).
+TEST(CommandLine, AHeadlessStartWritesAnalyticsInOrder) {
+    railfort::testing::TempDataDir dir;
+    auto r = RunGame("--seconds 8 --seed 1 --data-dir " + dir.path().string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::vector<std::string> expected{"collectionEnabled analytics_collection",
+                                            "userProperty sign_up_method",
+                                            "userId user_id",
+                                            "sessionTimeout session_timeout",
+                                            "event login",
+                                            "userProperty days_playing"};
+    EXPECT_EQ(KindsAndNames(dir.path() / "analytics.jsonl"), expected) << r.output;
+}
+
+// A settings file that names only the consent answer keeps everything else as shipped: the
+// start-up moves on past the failed consent and the mediation SDK still starts.
+TEST(CommandLine, ASettingsFileChangesOnlyWhatItNames) {
+    railfort::testing::TempDataDir dir;
+    auto settings = dir.path() / "services.json";
+    std::ofstream(settings) << R"({"consent": {"answer": "infoError"}})";
+    auto dump = dir.path() / "tree.txt";
+    auto script = dir.path() / "script.txt";
+    std::ofstream(script) << "wait 8\ndump " << dump.string() << "\nquit\n";
+    auto r = RunGame("--seed 1 --data-dir " + dir.path().string() + " --settings " + settings.string() +
+                     " --script " + script.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[error] Consent information could not be fetched"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("Mediation SDK OnInitializationCompleted"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("AOA open game"), std::string::npos) << "a consent error is no consent";
+    std::ifstream in(dump);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "scene GameScene");
 }

@@ -160,6 +160,32 @@ TEST_F(AdsTest, AnInterstitialPausesTheGameAndIsReported) {
     EXPECT_EQ(fails, 1);
 }
 
+// A show that fails after the request was granted ends in the fail callback, reloads at once and
+// restarts the cooldown.
+TEST_F(AdsTest, AnInterstitialThatFailsToShowCallsItsFailCallbackOnce) {
+    User::Instance().Item(ItemID::PlayingLevel) = 6;
+    ShowOutcome failing;
+    failing.showFails = true;
+    Settings().interstitial.shows.push_back(failing);
+    StartAds();
+    Seconds(31);
+    int successes = 0;
+    int fails = 0;
+    ASSERT_TRUE(ads->TryToShowInterstitial(
+        "endGame", [&] { ++successes; }, [&] { ++fails; }));
+    Frames(5);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(ads->isInterShowing);
+    EXPECT_FALSE(FullScreenAd::showing());
+    EXPECT_TRUE(engine::Debug::Contains("[Inter] OnAdShowFailedEvent ", engine::LogType::Error));
+    EXPECT_TRUE(engine::Debug::Contains(" And AdInfo ", engine::LogType::Error));
+    EXPECT_TRUE(ads->IsLoadInter()) << "reloaded at once";
+    EXPECT_EQ(Time::timeScale, 1.f);
+    EXPECT_FALSE(ads->TryToShowInterstitial("endGame", {}, [&] { ++fails; })) << "the cooldown restarted";
+    EXPECT_EQ(fails, 2);
+}
+
 TEST_F(AdsTest, AFailedLoadIsRetriedAfterThreeSecondsOfGameTime) {
     Settings().interstitial.loadFailuresBeforeFill = 1;
     StartAds();

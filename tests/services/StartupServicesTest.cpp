@@ -1,7 +1,9 @@
 #include "ServicesFixture.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
 #include "engine/sdk/FullScreenAd.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "framework/BaseScene.h"
 #include "services/AdsManager.h"
 
@@ -48,4 +50,45 @@ TEST_F(StartupServices, AStartWritesAnalyticsInOrderAndARewardedAdPaysOnce) {
     EXPECT_EQ(analytics.back()["parameters"]["placement"], "DailyGift");
     const auto revenue = JsonLines("revenue.jsonl");
     EXPECT_TRUE(std::ranges::any_of(revenue, [](const auto& r) { return r["placement"] == "DailyGift"; }));
+}
+
+// A settings file scripts the next two rewarded ads: no fill, then an ad whose reward comes only
+// after it closed. Neither pays, and the logs and analytics.jsonl show the sequence.
+TEST_F(StartupServices, AScriptedNoFillThenARewardAfterTheClosePaysNothing) {
+    const auto file = dir.path() / "script.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(
+        file, R"({"ads": {"rewarded": {"shows": ["noFill", "closedThenRewarded"]}}})"));
+    engine::sdk::Services::LoadSettings({});
+    ASSERT_TRUE(engine::sdk::Services::LayerSettings(file));
+    engine::Clock::SetFixed(engine::DateTime(2024, 3, 10, 9, 0, 0));
+    engine::SceneManager::LoadScene(engine::SceneManager::startScene());
+    for (int i = 0; i < 1200 && Vardo::Core::BaseScene::currentSceneName != SceneName::GameScene; ++i)
+        Frames();
+    ASSERT_EQ(Vardo::Core::BaseScene::currentSceneName, SceneName::GameScene);
+    // The fetch's worker logs too; it is done before the log is read.
+    engine::sdk::RemoteConfig::WaitForFetch();
+    engine::Debug::ClearCaptured();
+
+    std::vector<std::string> results;
+    auto* ads = MyGame::AdsManager::Instance();
+    for (int show = 0; show < 2; ++show) {
+        ads->ShowVideoReward(
+            AdLocation::Revive, [&] { results.push_back("success"); }, [&] { results.push_back("fail"); });
+        Seconds(5);
+    }
+    EXPECT_EQ(results, (std::vector<std::string>{"fail", "fail"}));
+
+    std::vector<std::string> video;
+    for (const auto& e : engine::Debug::Captured())
+        if (e.message.starts_with("[Video] "))
+            video.push_back(e.message.substr(0, e.message.find("Event") + 5));
+    EXPECT_EQ(video, (std::vector<std::string>{"[Video] OnAdLoadFailedEvent", "[Video] OnAdOpenedEvent",
+                                               "[Video] OnAdClosedEvent", "[Video] OnAdRewardedEvent"}));
+
+    const auto analytics = JsonLines("analytics.jsonl");
+    const auto shows = std::ranges::count_if(analytics, [](const auto& line) {
+        return line["name"] == "rewarded_video_show" && line["parameters"]["placement"] == "Revive";
+    });
+    EXPECT_EQ(shows, 1) << "only the filled ad is shown";
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
 }

@@ -1,5 +1,6 @@
 #include "SdkTest.h"
 
+#include "engine/runtime/RunOptions.h"
 #include "engine/sdk/ServiceSettings.h"
 
 using namespace engine::sdk;
@@ -19,6 +20,27 @@ TEST(ServiceSettingsTest, TheShippedFileLoadsWithoutAProblem) {
     EXPECT_EQ(s.remoteValues.at("wave_show_maybay"), "2,4");
     EXPECT_EQ(s.remoteValues.at("skip_ads"), "false");
     EXPECT_FALSE(engine::Debug::Contains("Service settings", engine::LogType::Error));
+}
+
+// A script names only what it changes: the shipped ids and values stay in force under it.
+TEST(ServiceSettingsTest, TheCommandLineFileIsLaidOverTheShippedOne) {
+    engine::Debug::SetEcho(false);
+    railfort::testing::TempDataDir dir;
+    auto file = dir.path() / "script.json";
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(file, R"({"ads": {"rewarded": {"shows": ["noFill", "closedThenRewarded"]}},
+        "remoteConfig": {"values": {"time_show_inter": 45}}})"));
+    engine::RunOptions::settingsPath = file.string();
+    const auto& s = Services::settings();
+    ASSERT_EQ(s.rewarded.shows.size(), 2u);
+    EXPECT_FALSE(s.rewarded.shows[0].fill);
+    EXPECT_EQ(s.rewarded.shows[1].order, RewardOrder::ClosedThenRewarded);
+    EXPECT_FALSE(s.Id("mediationAppKey").empty());
+    EXPECT_EQ(s.rewarded.watchSeconds, 2.0) << "the shipped value";
+    EXPECT_EQ(s.remoteValues.at("time_show_inter"), "45");
+    EXPECT_EQ(s.remoteValues.at("wave_show_maybay"), "2,4");
+    EXPECT_FALSE(engine::Debug::Contains("Service settings", engine::LogType::Error));
+    EXPECT_FALSE(engine::Debug::Contains("Service settings", engine::LogType::Warning));
 }
 
 TEST(ServiceSettingsTest, ScriptedShowsReadAsWordsOrObjects) {
