@@ -4,6 +4,7 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/PngCodec.h"
 
 #include <set>
 #include <system_error>
@@ -80,6 +81,28 @@ void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_v
     else
         engine::Debug::LogWarning("Kept the unreadable file as " + aside.string());
     Unsynced().erase(path);
+}
+
+bool DataPersistent::SaveTexture2D(std::string_view fileName, const engine::SpriteImage& texture,
+                                   bool privateFolder) {
+    const std::filesystem::path path = PathOf(fileName, privateFolder);
+    std::string error;
+    if (!engine::PngCodec::Write(path, texture, error)) {
+        engine::Debug::LogError(path.string() + ": " + error);
+        return false;
+    }
+    engine::Debug::Log("Saving " + path.string() + " success!");
+    return true;
+}
+
+std::shared_ptr<engine::SpriteImage> DataPersistent::ReadTexture2D(std::string_view fileName, int, int,
+                                                                   bool privateFolder) {
+    const std::filesystem::path path = PathOf(fileName, privateFolder);
+    std::string error;
+    auto texture = engine::PngCodec::Read(path, error);
+    if (!texture)
+        engine::Debug::Log(path.string() + ": " + error);
+    return texture;
 }
 
 void DataPersistent::ClearData(std::string_view fileName, bool privateFolder) {

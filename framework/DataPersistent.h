@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/serial/Serializer.h"
 
 #include <filesystem>
@@ -47,6 +48,15 @@ public:
             Unreadable(path, read.message);
         return nullptr;
     }
+
+    // Writes the picture as a PNG file and logs "Saving <path> success!"; false, with the reason
+    // logged, when it cannot be written.
+    static bool SaveTexture2D(std::string_view fileName, const engine::SpriteImage& texture,
+                              bool privateFolder = true);
+    // The picture of a PNG file; null, with the reason logged, when the file is missing or no
+    // image. Loading image bytes gives the texture the file's own size, whatever size was asked.
+    static std::shared_ptr<engine::SpriteImage> ReadTexture2D(std::string_view fileName, int width,
+                                                              int height, bool privateFolder = true);
 
     // Deletes the file; nothing when it does not exist.
     static void ClearData(std::string_view fileName, bool privateFolder = true);

@@ -1,6 +1,7 @@
 #include "tests/engine/serial/ProfileRecords.h"
 
 #include "engine/serial/Serializer.h"
+#include "profile/records/UserData.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Deserialize<fixture::BigProfile>(bytes);
     Deserialize<fixture::Profile>(bytes);
+    Deserialize<UserData>(bytes);
     ReadGraph(bytes, SampleTypes());
     return 0;
 }

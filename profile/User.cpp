@@ -173,6 +173,10 @@ void User::Repair() {
     if (!data.car) {
         data.car = UserData::FirstCar();
     }
+    // The battle seats the bot of entry i for each open car slot, so the crew list may not be empty.
+    if (data.bots.empty()) {
+        data.bots = UserData::FirstBots();
+    }
     DropNulls(data.listStarLevel);
     if (data.listStarLevel.empty()) {
         data.listStarLevel.push_back(std::make_shared<StarLevel>());

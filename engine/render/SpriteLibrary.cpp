@@ -2,9 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "engine/render/PngCodec.h"
 
 #include <map>
 #include <memory>
@@ -12,37 +10,16 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxImageSide = 8192;
-
 std::map<std::string, std::unique_ptr<Sprite>, std::less<>>& Cache() {
     static std::map<std::string, std::unique_ptr<Sprite>, std::less<>> cache;
     return cache;
 }
 
 std::shared_ptr<const SpriteImage> LoadPng(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) {
-        Debug::LogWarning("Sprite image " + file + " could not be read: " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba)
-        return nullptr;
-    std::shared_ptr<SpriteImage> image;
-    if (rgba->w > 0 && rgba->h > 0 && rgba->w <= kMaxImageSide && rgba->h <= kMaxImageSide) {
-        image = std::make_shared<SpriteImage>();
-        image->width = rgba->w;
-        image->height = rgba->h;
-        image->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-        for (int y = 0; y < rgba->h; ++y)
-            SDL_memcpy(image->rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                       static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                       static_cast<size_t>(rgba->w) * 4);
-    } else {
-        Debug::LogWarning("Sprite image " + file + " has an unusable size");
-    }
-    SDL_FreeSurface(rgba);
+    std::string error;
+    auto image = PngCodec::Read(file, error);
+    if (!image)
+        Debug::LogWarning("Sprite image " + file + " " + error);
     return image;
 }
 

@@ -32,7 +32,7 @@ void UserData::Init() {
     user.Item(ItemID::Manh_LoXo) = 4;
     user.Item(ItemID::Manh_ConOc) = 5;
 
-    bots = {ItemID::bot_pistol_1, ItemID::bot_ak_1, ItemID::bot_bazoka_1};
+    bots = FirstBots();
     player = std::make_shared<Player>(Player{ItemID::player_1, 1});
     car = FirstCar();
     listBotGun = {ItemID::Magma_1};
@@ -83,6 +83,10 @@ void UserData::Init() {
     dateStartQuestWeek = QuestStartText(7);
 
     listCharSkin.clear();
+}
+
+std::vector<ItemID> UserData::FirstBots() {
+    return {ItemID::bot_pistol_1, ItemID::bot_ak_1, ItemID::bot_bazoka_1};
 }
 
 std::shared_ptr<UserCar> UserData::FirstCar() {

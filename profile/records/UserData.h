@@ -59,6 +59,8 @@ struct UserData {
     // so its counter writes go through the profile's setter.
     void Init();
 
+    // The crew of a new profile: pistol, rifle and bazooka bots, in slot order.
+    static std::vector<ItemID> FirstBots();
     // A copy of the first row of the car table.
     static std::shared_ptr<UserCar> FirstCar();
     // Today at 00:00 minus the given days, as the quest screens read a period start.

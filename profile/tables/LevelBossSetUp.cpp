@@ -1,5 +1,6 @@
 #include "profile/tables/LevelBossSetUp.h"
 
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "profile/tables/TableJson.h"
 
 #include <array>
@@ -27,6 +28,10 @@ std::string ToString(BossWorldName name) {
         return std::string(kNames[static_cast<std::size_t>(index)]);
     }
     return std::to_string(index);
+}
+
+bool LevelBossSetUp::ChangeSkeletonDataAsset(engine::SkeletonGraphic& figure) const {
+    return figure.SetSkeletonData(newSkeletonData);
 }
 
 LevelBossSetUp LevelBossSetUp::FromJson(const nlohmann::json& boss) {

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class SkeletonGraphic;
+}
+
 enum class BossWorldName : std::int32_t {
     Boss_Train = 0,
     Boss_Toilet = 1,
@@ -29,7 +33,7 @@ struct LevelBossSetUp {
     BossWorldName bossName = BossWorldName::Boss_Train;
     ItemID bossId = ItemID::None; // also the profile key of the boss's state
     ItemID isPass = ItemID::None; // set to 1 at the first win
-    std::string newSkeletonData;  // resource path of the boss figure's skeleton data
+    std::string newSkeletonData;  // skeleton data of the boss figure, by name (data/Skeleton/<name>.json)
     std::string Name;
     std::string skin;
     engine::Vector3 scale{0.5f, 0.5f, 0.5f};
@@ -39,6 +43,10 @@ struct LevelBossSetUp {
     std::int32_t levelUnlock = 0;
     ItemID preBoss = ItemID::None;
     ItemID nextBoss = ItemID::None;
+
+    // Gives the figure this boss's skeleton data and rebuilds it in its set-up pose, dropping the
+    // previous skeleton and tracks; false, with an error line, when the data cannot be loaded.
+    bool ChangeSkeletonDataAsset(engine::SkeletonGraphic& figure) const;
 
     static LevelBossSetUp FromJson(const nlohmann::json& boss);
 };

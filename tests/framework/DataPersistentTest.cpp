@@ -167,3 +167,39 @@ TEST_F(DataPersistentTest, PauseQuitAndSceneChangesAreCheckpoints) {
         EXPECT_EQ(DataPersistent::UnsyncedCount(), 0u) << c.what;
     }
 }
+
+TEST_F(DataPersistentTest, TexturesRoundTripAsPngFiles) {
+    engine::SpriteImage texture;
+    texture.width = 3;
+    texture.height = 2;
+    for (int i = 0; i < texture.width * texture.height; ++i)
+        texture.rgba.insert(texture.rgba.end(),
+                            {static_cast<uint8_t>(40 * i), 200, static_cast<uint8_t>(255 - i),
+                             static_cast<uint8_t>(i == 4 ? 0 : 255)});
+    ASSERT_TRUE(DataPersistent::SaveTexture2D("shot.png", texture));
+    EXPECT_TRUE(Debug::Contains("Saving " + File("shot.png").string() + " success!", LogType::Log));
+    std::string bytes = Contents("shot.png");
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+
+    auto read = DataPersistent::ReadTexture2D("shot.png", 16, 16);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->width, 3) << "the file's own size wins";
+    EXPECT_EQ(read->height, 2);
+    EXPECT_EQ(read->rgba, texture.rgba);
+}
+
+TEST_F(DataPersistentTest, TextureFailuresLogAndGiveNothing) {
+    Write("not-an-image", "plain text");
+    for (const char* name : {"missing.png", "not-an-image"}) {
+        Debug::ClearCaptured();
+        EXPECT_EQ(DataPersistent::ReadTexture2D(name, 4, 4), nullptr) << name;
+        EXPECT_TRUE(Debug::Contains(File(name).string() + ": ", LogType::Log)) << name;
+    }
+    engine::SpriteImage wrongSize;
+    wrongSize.width = 2;
+    wrongSize.height = 2;
+    wrongSize.rgba.resize(3);
+    EXPECT_FALSE(DataPersistent::SaveTexture2D("bad.png", wrongSize));
+    EXPECT_TRUE(Debug::Contains("bad.png", LogType::Error));
+    EXPECT_FALSE(fs::exists(File("bad.png")));
+}

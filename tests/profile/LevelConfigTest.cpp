@@ -2,6 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "profile/ItemType.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +128,26 @@ TEST_F(LevelConfigTest, MissingRowGivesNothing) {
     LevelConfig& config = SceneLevelConfig();
     EXPECT_EQ(config.CampaignSetUp(3, -1), nullptr);
     EXPECT_EQ(config.CampaignSetUp(3, static_cast<std::int32_t>(config.levelSetUps.size())), nullptr);
+}
+
+TEST_F(LevelConfigTest, ABossGivesAFigureItsSkeletonAfresh) {
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* cell = engine::GameObject::Create("SkeletonGraphic", &canvas->transform());
+    cell->AddComponent<engine::RectTransform>();
+    auto* figure = cell->AddComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(figure->SetSkeletonData("TestFigure"));
+    figure->animationState().SetAnimation(0, "run", true);
+
+    LevelBossSetUp boss;
+    boss.newSkeletonData = "TestFigure";
+    ASSERT_TRUE(boss.ChangeSkeletonDataAsset(*figure));
+    EXPECT_EQ(figure->skeletonData()->name, "TestFigure");
+    EXPECT_EQ(figure->animationState().GetCurrent(0), nullptr) << "the figure is rebuilt without its tracks";
+
+    boss.newSkeletonData = "no_such_boss";
+    EXPECT_FALSE(boss.ChangeSkeletonDataAsset(*figure));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/sdk/Analytics.h"
 #include "framework/DataPersistent.h"
 #include "framework/GameEvent.h"
 #include "profile/tables/CarLevelData.h"
@@ -18,9 +20,11 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <vector>
 
 extern char** environ;
@@ -119,6 +123,68 @@ TEST_F(UserTest, FirstRunBuildsTheStartingProfileAndSavesIt) {
     EXPECT_FALSE(data.isSpinDaily);
     EXPECT_EQ(data.dateStartQuest, "2026-03-09 00:00:00");
     EXPECT_EQ(data.dateStartQuestWeek, "2026-03-03 00:00:00");
+}
+
+TEST_F(UserTest, FirstRunWritesItsCountersInOrderThroughTheSetter) {
+    std::vector<std::pair<ItemID, std::int32_t>> written;
+    GameEvent::OnItemChanged.AddListener(
+        [&](ItemID id, std::int32_t value) { written.emplace_back(id, value); });
+    user.Init();
+    const std::vector<std::pair<ItemID, std::int32_t>> expected{{ItemID::Gold, 2000},
+                                                                {ItemID::itemDotPha, 0},
+                                                                {ItemID::levelCollectToPlay, 0},
+                                                                {ItemID::levelHomeStation, 0},
+                                                                {ItemID::thorAmount, 0},
+                                                                {ItemID::thorUpgraded, 0},
+                                                                {ItemID::Music, 1},
+                                                                {ItemID::Sound, 1},
+                                                                {ItemID::Manh_NaoSung, 50},
+                                                                {ItemID::Manh_BangSung, 2},
+                                                                {ItemID::Manh_VoDan, 3},
+                                                                {ItemID::Manh_LoXo, 4},
+                                                                {ItemID::Manh_ConOc, 5},
+                                                                {ItemID::TutPlay, 0},
+                                                                {ItemID::solanfreeSkin, 0},
+                                                                {ItemID::TutUpgradeWeapon, 0},
+                                                                {ItemID::TutUpgradeGara, 0},
+                                                                {ItemID::TutUpgradeCar, 0},
+                                                                {ItemID::TutBossWorld, 0},
+                                                                {ItemID::TutCollectFuel, 0},
+                                                                {ItemID::TutEndless, 0},
+                                                                {ItemID::TutSelectBoss, 0},
+                                                                {ItemID::TutSlectWorkShop, 0},
+                                                                {ItemID::tutTalent, 0},
+                                                                {ItemID::TutGamePlay, 0},
+                                                                {ItemID::TutBooster, 0},
+                                                                {ItemID::TutBoosterVip, 0},
+                                                                {ItemID::talentCurrent, 2},
+                                                                {ItemID::talentCurrentSpecial, 1},
+                                                                {ItemID::ticket, 1},
+                                                                {ItemID::AdsEndLessMode, 0},
+                                                                {ItemID::AdsBossMode, 0},
+                                                                {ItemID::expCarCurrent, 0},
+                                                                {ItemID::Music, 1},
+                                                                {ItemID::Sound, 1}};
+    EXPECT_EQ(written, expected);
+    // Every counter written is stored, zeros included; the rest of the record keeps its first-run values.
+    for (const auto& [id, value] : expected) {
+        EXPECT_EQ(user.userData->items.at(id), value) << ToString(id);
+    }
+    const UserData& data = *user.userData;
+    EXPECT_EQ(data.currentPlayerSkin, ItemID::None);
+    EXPECT_EQ(data.currentBot1Skin, ItemID::None);
+    EXPECT_EQ(data.currentBot2Skin, ItemID::None);
+    EXPECT_EQ(data.currentBot3Skin, ItemID::None);
+    EXPECT_EQ(data.indexBtnTut, 0);
+    EXPECT_EQ(data.totalSpin, 0);
+    EXPECT_TRUE(data.gunclaim.empty());
+    EXPECT_EQ(data.userBots2.size(), HeroesLevelData::Load().listBot2.size());
+    const UserCar& row0 = *CarLevelData::Load().carLevelDatas[0];
+    const UserCar& car = *data.car;
+    EXPECT_EQ(std::tie(car.level, car.skin, car.gun, car.slot, car.exp, car.gold, car.damage, car.hp,
+                       car.crit, car.def, car.expNeedToNewSkin, car.newSkin),
+              std::tie(row0.level, row0.skin, row0.gun, row0.slot, row0.exp, row0.gold, row0.damage, row0.hp,
+                       row0.crit, row0.def, row0.expNeedToNewSkin, row0.newSkin));
 }
 
 // Round trip: the parent builds and saves a profile, a fresh process reads it back.
@@ -282,6 +348,37 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Once analytics runs, the day and level counters and every gold change set their user properties.
+TEST_F(UserTest, CounterWritesSetTheirUserProperties) {
+    user.Init();
+    user.Item(ItemID::PlayingLevel) = 9;
+    for (int frame = 0; frame < 3; ++frame) {
+        engine::Runtime::Step(1.0 / 60);
+    }
+    ASSERT_TRUE(FirebaseManager::Instance()->firebaseInitialized());
+    const std::size_t before = engine::sdk::Analytics::Received().size();
+
+    user.Item(ItemID::PlayingLevel) = 3;
+    user.Item(ItemID::days_playing) = 4;
+    user.Item(ItemID::Gold, AdLocation::Revive) = 2000;
+    user.Item(ItemID::Gold) = 2500;
+    user.Item(ItemID::ticket, AdLocation::Spin) = 9;
+
+    std::vector<std::string> sent;
+    const auto& records = engine::sdk::Analytics::Received();
+    for (std::size_t i = before; i < records.size(); ++i) {
+        std::string line = records[i].kind + " " + records[i].name;
+        if (records[i].parameters.contains("value")) {
+            line += " " + records[i].parameters["value"].dump();
+        }
+        sent.push_back(line);
+    }
+    const std::vector<std::string> expected{
+        "userProperty level_reach \"3\"", "userProperty days_playing \"4\"", "event spend_virtual_currency 0",
+        "userProperty total_spent \"0\""};
+    EXPECT_EQ(sent, expected);
+}
+
 TEST_F(UserTest, CorruptFileGivesAFirstRunProfileAndIsKeptAside) {
     const std::string garbage = "\x00\x01\x02 not a profile \xff\xfe";
     std::ofstream(ProfilePath(), std::ios::binary) << garbage;
@@ -310,6 +407,7 @@ TEST_F(UserTest, ProfileOfAnInterruptedRunIsRepairedAtLoad) {
     EXPECT_EQ(user.Item(ItemID::Music), 1) << "missing default items are merged in";
     ASSERT_TRUE(data.car);
     EXPECT_EQ(data.car->skin, ItemID::car_5);
+    EXPECT_EQ(data.bots, UserData::FirstBots()) << "the battle seats bots from this list";
     ASSERT_TRUE(data.player);
     EXPECT_EQ(data.player->id, ItemID::player_1);
     ASSERT_EQ(data.listStarLevel.size(), 1u);
@@ -320,6 +418,39 @@ TEST_F(UserTest, ProfileOfAnInterruptedRunIsRepairedAtLoad) {
     EXPECT_TRUE(std::ranges::none_of(data.userBots3, [](const auto& bot) { return bot == nullptr; }));
     EXPECT_FALSE(data.dateStartQuest.empty());
     EXPECT_FALSE(user.IsCompletedTutID(3));
+}
+
+// The profile record as an older build wrote it, before the tutorial list and most records existed.
+struct OlderUserData {
+    static constexpr std::string_view TypeName = "UserData";
+    std::map<ItemID, std::int32_t> items;
+    std::int32_t sessionCount = 0;
+    template <class F> void Describe(F& f) {
+        f("items", items);
+        f("sessionCount", sessionCount);
+    }
+};
+
+TEST_F(UserTest, AProfileLackingFieldsReadsWithThemEmptyOrRepaired) {
+    OlderUserData older;
+    older.items[ItemID::Gold] = 900;
+    older.sessionCount = 6;
+    ASSERT_TRUE(DataPersistent::SaveData(User::UserDataPath, &older));
+
+    user.Init();
+    const UserData& data = *user.userData;
+    EXPECT_EQ(user.Item(ItemID::Gold), 900);
+    EXPECT_EQ(data.sessionCount, 6);
+    EXPECT_TRUE(data.completedTutID.empty());
+    for (const int id : {0, 1, 3, 7}) {
+        EXPECT_FALSE(user.IsCompletedTutID(id)) << id;
+    }
+    ASSERT_TRUE(data.car);
+    ASSERT_TRUE(data.player);
+    EXPECT_EQ(data.bots, UserData::FirstBots());
+    EXPECT_FALSE(data.userPlayers.empty());
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath().string() + ".corrupt"))
+        << "an older shape is no damage";
 }
 
 TEST_F(UserTest, SavingPropertiesAndTutorialIds) {

@@ -143,7 +143,7 @@ def boss_set_ups():
     rows = []
     for i, (name, boss_id, title, skin, unlock) in enumerate(BOSSES):
         rows.append(dict(level=i + 1, bossName=name, bossId=boss_id, isPass="boss%dPass" % (i + 1),
-                         newSkeletonData="Skeleton/" + boss_id, Name=title, skin=skin, scale=[0.5, 0.5, 0.5],
+                         newSkeletonData=boss_id, Name=title, skin=skin, scale=[0.5, 0.5, 0.5],
                          pos=[0.0, -150.0, 0.0], scaleInReview=[0.2, 0.2, 0.2], posInReview=[0.0, -80.0, 0.0],
                          levelUnlock=unlock, preBoss=BOSSES[i - 1][1] if i else "None",
                          nextBoss=BOSSES[i + 1][1] if i + 1 < len(BOSSES) else "None"))
