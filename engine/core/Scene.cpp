@@ -8,20 +8,12 @@ namespace engine {
 
 Scene::~Scene() {
     roots_.clear();
-    // Children first, so no object outlives a parent it points at.
-    while (!owned_.empty()) {
-        auto it = std::find_if(owned_.begin(), owned_.end(),
-                               [](const auto& e) { return e.first->transform().childCount() == 0; });
-        if (it == owned_.end())
-            it = owned_.begin();
-        GameObject* go = it->first;
-        if (Transform* p = go->transform().parent())
-            std::erase(p->children_, &go->transform());
-        for (Transform* c : go->transform().children_)
-            c->parent_ = nullptr;
+    // Unlink the hierarchy first: no object then points at another while they go.
+    for (auto& [go, owned] : owned_) {
+        go->transform().parent_ = nullptr;
         go->transform().children_.clear();
-        owned_.erase(it);
     }
+    owned_.clear();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
