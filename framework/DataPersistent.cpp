@@ -83,6 +83,13 @@ void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_v
     Unsynced().erase(path);
 }
 
+void DataPersistent::KeepCopyAside(const std::filesystem::path& path) {
+    std::filesystem::path aside = path;
+    aside += ".corrupt";
+    std::error_code ec;
+    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 bool DataPersistent::SaveTexture2D(std::string_view fileName, const engine::SpriteImage& texture,
                                    bool privateFolder) {
     const std::filesystem::path path = PathOf(fileName, privateFolder);

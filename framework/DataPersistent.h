@@ -34,7 +34,9 @@ public:
     }
 
     // The root record of the file when it is a T; empty when the file is missing, unreadable or
-    // holds another type (only the last reads without a log line).
+    // holds another type. The last reads without a log line and leaves the file in place, but a copy
+    // is kept as "<name>.corrupt": a damaged type name reads this way too, and the owner's fresh
+    // save would otherwise leave no copy of the player's data.
     template <class T>
     static std::shared_ptr<T> ReadDataExist(std::string_view fileName, bool privateFolder = true) {
         std::filesystem::path path = PathOf(fileName, privateFolder);
@@ -46,6 +48,8 @@ public:
             return std::make_shared<T>(std::move(read.value));
         if (read.status == engine::serial::ReadStatus::Error)
             Unreadable(path, read.message);
+        else
+            KeepCopyAside(path);
         return nullptr;
     }
 
@@ -77,4 +81,5 @@ private:
     static bool WriteRecordFile(const std::filesystem::path& path, const std::string& bytes);
     static bool ReadRecordFile(const std::filesystem::path& path, std::string& bytes);
     static void Unreadable(const std::filesystem::path& path, std::string_view message);
+    static void KeepCopyAside(const std::filesystem::path& path);
 };

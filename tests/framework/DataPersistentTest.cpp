@@ -75,6 +75,8 @@ TEST_F(DataPersistentTest, ARecordOfAnotherTypeReadsAsEmptyWithoutALog) {
     EXPECT_EQ(DataPersistent::ReadDataExist<Profile>("DailyRewardPersistentDataPath"), nullptr);
     EXPECT_TRUE(Debug::Captured().empty());
     EXPECT_EQ(Contents("DailyRewardPersistentDataPath"), before);
+    // The owner saves a fresh record over it next; a copy survives that.
+    EXPECT_EQ(Contents("DailyRewardPersistentDataPath.corrupt"), before);
 }
 
 TEST_F(DataPersistentTest, UnreadableFilesReadAsEmptyLogAndAreKeptAside) {
