@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/GameEvent.h"
+#include "framework/UILayer.h"
 #include "framework/content/ILiveContentPoolable.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/tutorial/TutorialManager.h"
@@ -25,7 +26,7 @@ void BaseScene::Start() {
         tutorial->OnSetupCamera(UICamera.get());
     currentSceneName = sceneName;
     engine::Time::timeScale = 1.f;
-    UICanvas->SetMatchWidthOrHeight(UICamera->aspect() >= kMatchHeightAspect ? 1.f : 0.f);
+    UICanvas->SetMatchWidthOrHeight(UILayer::MatchFor(*UICamera));
 }
 
 void BaseScene::OnDisable() {

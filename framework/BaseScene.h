@@ -20,9 +20,6 @@ namespace Vardo::Core {
 // the family shares one Singleton.
 class BaseScene : public Singleton<BaseScene> {
 public:
-    // The UI canvas follows the screen's height from this camera aspect ratio on, else its width.
-    static constexpr float kMatchHeightAspect = 2.1f;
-
     static inline SceneName currentSceneName = SceneName::SplashScene;
     static inline SceneName prevSceneName = SceneName::SplashScene;
     static inline Theme theme = Theme::Normal;

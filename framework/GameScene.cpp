@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/UILayer.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "profile/buy/BuyManager.h"
@@ -42,14 +43,9 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     uiCamera->SetCullingMask(0);
     controller->UICamera = uiCamera;
 
-    GameObject* canvasObject = GameObject::Create("Canvas");
-    canvasObject->AddComponent<engine::RectTransform>();
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(uiCamera);
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    controller->UICanvas = scaler;
+    UILayer layer = UILayer::Build(*GameObject::Create("Canvas"));
+    layer.canvas->SetWorldCamera(uiCamera);
+    controller->UICanvas = layer.scaler;
 
     // The popup layer outlives the scene: a reload finds the one already running.
     if (!PopupManager::Instance())

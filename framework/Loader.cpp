@@ -1,5 +1,7 @@
 #include "framework/Loader.h"
 
+#include "framework/UILayer.h"
+
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Color.h"
@@ -161,7 +163,7 @@ engine::TemplateRegistration loaderTemplate("Loader", [](GameObject& root) {
     canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(kOverlayOrder);
     auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920.f, 1080.f});
+    scaler->SetReferenceResolution(UILayer::kReferenceResolution);
     scaler->SetMatchWidthOrHeight(1.f);
     root.AddComponent<DontDestroy>();
     auto* loader = root.AddComponent<Vardo::Core::Loader>();

@@ -1,5 +1,7 @@
 #include "framework/MenuScene.h"
 
+#include "framework/UILayer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -67,13 +69,10 @@ engine::SceneRegistration scene("MenuScene", [](engine::Scene& s) {
     controller->UICamera = controller->GameCamera;
 
     GameObject* canvasObject = GameObject::Create("Canvas");
-    auto& canvasRect = *canvasObject->AddComponent<RectTransform>();
-    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCamera(controller->UICamera.get());
-    auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920.f, 1080.f});
-    controller->UICanvas = scaler;
+    UILayer layer = UILayer::Build(*canvasObject);
+    auto& canvasRect = *canvasObject->GetComponent<RectTransform>();
+    layer.canvas->SetWorldCamera(controller->UICamera.get());
+    controller->UICanvas = layer.scaler;
 
     controller->txtLevel =
         &PopupLayout::Label(PopupLayout::Placed("txtLevel", canvasRect, {0.5f, 0.8f}, {800.f, 120.f}), 72);

@@ -2,6 +2,7 @@
 
 #include "framework/DontDestroy.h"
 #include "framework/GameEvent.h"
+#include "framework/UILayer.h"
 #include "framework/content/Utils.h"
 #include "framework/utils/WaitForSecondsCache.h"
 
@@ -148,14 +149,8 @@ void PopupManager::OnCloseDone(PopupID id) {
 }
 
 void PopupManager::OnSetupCamera(engine::Camera* camera) {
-    if (auto* c = canvas.get()) {
-        c->SetWorldCamera(camera);
-        c->SetPlaneDistance(kPlaneDistance);
-        c->SetSortingLayerName(kSortingLayer);
-        c->SetSortingOrder(kSortingOrder);
-    }
-    if (auto* scaler = canvasScaler.get(); scaler && camera)
-        scaler->SetMatchWidthOrHeight(camera->aspect() >= kMatchHeightAspect ? 1.f : 0.f);
+    UILayer::SetUpCamera(canvas.get(), canvasScaler.get(), camera, kPlaneDistance, kSortingLayer,
+                         kSortingOrder);
     DisableAllPopup();
 }
 
@@ -199,15 +194,11 @@ engine::ScriptCommandRegistration popupCommand("popup", [](const std::string& na
 
 // The popup layer lives for the whole run; its popups, its children, live with it.
 engine::TemplateRegistration managerTemplate("PopupManager", [](engine::GameObject& root) {
-    root.AddComponent<engine::RectTransform>();
-    auto* layer = root.AddComponent<engine::Canvas>();
-    layer->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920.f, 1080.f});
+    UILayer layer = UILayer::Build(root);
     root.AddComponent<DontDestroy>();
     auto* manager = root.AddComponent<PopupManager>();
-    manager->canvas = layer;
-    manager->canvasScaler = scaler;
+    manager->canvas = layer.canvas;
+    manager->canvasScaler = layer.scaler;
 });
 
 } // namespace

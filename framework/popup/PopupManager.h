@@ -26,8 +26,6 @@ public:
     static constexpr float kPlaneDistance = 0.5f;
     static constexpr int kSortingOrder = 20;
     static constexpr const char* kSortingLayer = "UI";
-    // The layer follows the screen's height from this camera aspect ratio on, else its width.
-    static constexpr float kMatchHeightAspect = 2.1f;
 
     // Built when the manager starts, in order.
     std::vector<PopupID> preInstantsPopups;

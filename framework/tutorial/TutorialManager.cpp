@@ -1,6 +1,7 @@
 #include "framework/tutorial/TutorialManager.h"
 
 #include "framework/BaseScene.h"
+#include "framework/UILayer.h"
 
 #include "profile/ItemID.h"
 #include "profile/User.h"
@@ -24,14 +25,8 @@ void TutorialManager::SetSkipTut(bool value) {
 }
 
 void TutorialManager::OnSetupCamera(engine::Camera* camera) {
-    if (auto* c = canvas.get()) {
-        c->SetWorldCamera(camera);
-        c->SetPlaneDistance(kPlaneDistance);
-        c->SetSortingLayerName(kSortingLayer);
-        c->SetSortingOrder(kCanvasSortingOrder);
-    }
-    if (auto* scaler = canvasScaler.get(); scaler && camera)
-        scaler->SetMatchWidthOrHeight(camera->aspect() >= kMatchHeightAspect ? 1.f : 0.f);
+    UILayer::SetUpCamera(canvas.get(), canvasScaler.get(), camera, kPlaneDistance, kSortingLayer,
+                         kCanvasSortingOrder);
 }
 
 void TutorialManager::Init() {
@@ -77,14 +72,10 @@ namespace {
 using engine::RectTransform;
 
 engine::TemplateRegistration tutorialTemplate("TutorialManager", [](engine::GameObject& root) {
-    root.AddComponent<RectTransform>();
-    auto* overlay = root.AddComponent<engine::Canvas>();
-    overlay->SetRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
-    auto* scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler->SetReferenceResolution({1920.f, 1080.f});
+    UILayer layer = UILayer::Build(root);
     auto* manager = root.AddComponent<TutorialManager>();
-    manager->canvas = overlay;
-    manager->canvasScaler = scaler;
+    manager->canvas = layer.canvas;
+    manager->canvasScaler = layer.scaler;
 
     auto* blocker =
         engine::GameObject::Create("blockRaycat", &root.transform())->AddComponent<RectTransform>();

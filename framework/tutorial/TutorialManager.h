@@ -24,7 +24,6 @@ public:
     static constexpr float kPlaneDistance = 2.f;
     static constexpr int kCanvasSortingOrder = 1000;
     static constexpr const char* kSortingLayer = "UI";
-    static constexpr float kMatchHeightAspect = 2.1f;
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasScaler> canvasScaler;

@@ -16,8 +16,6 @@ public:
     static constexpr float kPlaneDistance = 2.f;
     static constexpr const char* kSortingLayer = "UI";
     static constexpr int kSortingOrder = 150;
-    // The canvas follows the screen's height from this camera aspect ratio on, else its width.
-    static constexpr float kMatchHeightAspect = 2.1f;
 
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasScaler> canvasScaler;
