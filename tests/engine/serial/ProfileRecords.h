@@ -20,6 +20,21 @@ constexpr std::string_view SerialTypeName(TypeBot) {
     return "TypeBot";
 }
 
+// The record of the reference's worked example.
+struct DemoSave {
+    static constexpr std::string_view TypeName = "Demo.Save";
+    int32_t level = 0;
+    std::string name;
+    bool alive = false;
+    std::vector<int32_t> scores;
+    template <class F> void Describe(F& f) {
+        f("level", level);
+        f("name", name);
+        f("alive", alive);
+        f("scores", scores);
+    }
+};
+
 struct StarLevel {
     static constexpr std::string_view TypeName = "StarLevel";
     int32_t level = 0;

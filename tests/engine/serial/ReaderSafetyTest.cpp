@@ -10,21 +10,9 @@
 
 using namespace engine::serial;
 
-namespace {
+using fixture::DemoSave;
 
-struct DemoSave {
-    static constexpr std::string_view TypeName = "Demo.Save";
-    int32_t level = 0;
-    std::string name;
-    bool alive = false;
-    std::vector<int32_t> scores;
-    template <class F> void Describe(F& f) {
-        f("level", level);
-        f("name", name);
-        f("alive", alive);
-        f("scores", scores);
-    }
-};
+namespace {
 
 // A record that can reach itself, for cycles and nesting bombs.
 struct Link {

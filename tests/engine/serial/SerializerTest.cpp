@@ -7,24 +7,11 @@
 
 using namespace engine::serial;
 using fixture::Bot;
+using fixture::DemoSave;
 using fixture::ItemID;
 using fixture::Profile;
 
 namespace {
-
-struct DemoSave {
-    static constexpr std::string_view TypeName = "Demo.Save";
-    int32_t level = 0;
-    std::string name;
-    bool alive = false;
-    std::vector<int32_t> scores;
-    template <class F> void Describe(F& f) {
-        f("level", level);
-        f("name", name);
-        f("alive", alive);
-        f("scores", scores);
-    }
-};
 
 // Older and newer shapes of the fixture's StarLevel.
 struct StarLevelSubset {
