@@ -9,7 +9,7 @@
 #include "services/FirebaseManager.h"
 
 #include "framework/DontDestroy.h"
-#include "framework/audio/AudioManager.h"
+#include "framework/audio/AudioAssistant.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupNotice.h"
@@ -222,8 +222,8 @@ struct BuyManager::Flight {
     void Scatter() { ++scattered; }
     void Arrive() {
         const bool last = ++arrived == split.count;
-        if (item == ItemID::Gold && AudioManager::instance)
-            AudioManager::instance->Play("Coin");
+        if (item == ItemID::Gold)
+            AudioAssistant::PlaySound("Coin");
         if (realClaim)
             User::Instance().Item(item) += last ? split.lastShare : split.share;
         if (last && onComplete)
