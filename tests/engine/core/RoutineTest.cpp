@@ -7,10 +7,36 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace engine;
+
+// A wait condition may not own what it captures; the form that does is refused with its reason
+// (tests/engine/core/compile).
+TEST(Routine, WaitConditionsCaptureByReferencePointerOrThisOnly) {
+    std::string text;
+    auto shared = std::make_shared<int>(0);
+    int* raw = shared.get();
+    auto byReference = [&text] {
+        return text.empty();
+    };
+    auto byPointer = [raw] {
+        return *raw > 0;
+    };
+    auto owningString = [text] {
+        return text.empty();
+    };
+    auto owningShared = [shared] {
+        return *shared > 0;
+    };
+    static_assert(WaitCondition<decltype(byReference)>);
+    static_assert(WaitCondition<decltype(byPointer)>);
+    static_assert(!WaitCondition<decltype(owningString)>);
+    static_assert(!WaitCondition<decltype(owningShared)>);
+    EXPECT_TRUE(byReference() && !byPointer() && owningString() && !owningShared());
+}
 
 namespace {
 
