@@ -87,6 +87,7 @@ void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, dou
 struct RealtimeWaitState {
     double seconds = 0.0;
     double endTime = -1.0; // negative while nobody waits
+    int waiters = 0;
 };
 
 // Resumes in the next frame's routine pass.
@@ -114,7 +115,8 @@ private:
 };
 
 // Unscaled time. One object shared by several routines counts once: it starts when the first of
-// them waits and ends for everybody waiting at that moment, then is ready for its next use.
+// them waits and ends for everybody waiting at that moment, then is ready for its next use; it is
+// re-armed as well when its last waiter leaves early (stopped, or its object deactivated).
 class WaitForSecondsRealtime {
 public:
     explicit WaitForSecondsRealtime(float seconds) { state_.seconds = seconds; }
