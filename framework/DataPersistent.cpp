@@ -99,19 +99,28 @@ void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_v
 }
 
 void DataPersistent::KeepCopyAside(const std::filesystem::path& path, const std::string& bytes) {
+    // The file stays in place until its owner saves, so a second read must not copy it again.
+    for (int copy = 0; copy < kKeptCopies; ++copy) {
+        std::string kept;
+        if (engine::ReadFile(AsideName(path, copy), kept) && kept == bytes)
+            return;
+    }
     engine::WriteFileAtomic(AsidePath(path), bytes);
 }
 
-std::filesystem::path DataPersistent::AsidePath(const std::filesystem::path& path) {
-    std::filesystem::path aside;
-    for (int copy = 0; copy < kKeptCopies; ++copy) {
-        aside = path;
-        aside += copy == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
-        std::error_code ec;
-        if (!std::filesystem::exists(aside, ec) && !ec)
-            break;
-    }
+std::filesystem::path DataPersistent::AsideName(const std::filesystem::path& path, int copy) {
+    std::filesystem::path aside = path;
+    aside += copy == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
     return aside;
+}
+
+std::filesystem::path DataPersistent::AsidePath(const std::filesystem::path& path) {
+    for (int copy = 0; copy < kKeptCopies - 1; ++copy) {
+        std::error_code ec;
+        if (!std::filesystem::exists(AsideName(path, copy), ec) && !ec)
+            return AsideName(path, copy);
+    }
+    return AsideName(path, kKeptCopies - 1);
 }
 
 bool DataPersistent::SaveTexture2D(std::string_view fileName, const engine::SpriteImage& texture,

@@ -96,6 +96,8 @@ private:
     static void Unreadable(const std::filesystem::path& path, std::string_view message,
                            const std::string& bytes, bool fromDisk);
     static void KeepCopyAside(const std::filesystem::path& path, const std::string& bytes);
+    // "<name>.corrupt" for the first copy, then "<name>.corrupt.1", ...
+    static std::filesystem::path AsideName(const std::filesystem::path& path, int copy);
     // The first free place for a damaged copy, or the last place when all are taken.
     static std::filesystem::path AsidePath(const std::filesystem::path& path);
 };

@@ -196,11 +196,14 @@ TEST_F(DataPersistentTest, AFileOfAnotherTypeTwiceKeepsBothCopies) {
     Profile profile = fixture::MakeProfile();
     ASSERT_TRUE(DataPersistent::SaveData("UserDataPath", &star));
     EXPECT_EQ(DataPersistent::ReadDataExist<Profile>("UserDataPath"), nullptr);
+    EXPECT_EQ(DataPersistent::ReadDataExist<Profile>("UserDataPath"), nullptr)
+        << "read again, not copied again";
     ASSERT_TRUE(DataPersistent::SaveData("UserDataPath", &profile));
     EXPECT_EQ(DataPersistent::ReadDataExist<StarLevel>("UserDataPath"), nullptr);
     ASSERT_TRUE(DataPersistent::Flush());
     EXPECT_EQ(OnDisk<StarLevel>("UserDataPath.corrupt")->starAmount, 3);
     EXPECT_EQ(OnDisk<Profile>("UserDataPath.corrupt.1")->items, profile.items);
+    EXPECT_FALSE(fs::exists(File("UserDataPath.corrupt.2")));
 }
 
 TEST_F(DataPersistentTest, AMissingFileReadsAsEmptyAndDeletingItDoesNothing) {
