@@ -45,6 +45,10 @@ void Random::InitState(uint64_t seed) {
 uint64_t Random::NextBits() {
     return Gen().Next();
 }
+std::array<uint64_t, 4> Random::state() {
+    const auto& s = Gen().s;
+    return {s[0], s[1], s[2], s[3]};
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive)

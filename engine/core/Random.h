@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     static float value(); // [0, 1]
     static Vector2 insideUnitCircle();
     static uint64_t NextBits();
+    // The generator's words, for the state digest of seeded runs.
+    static std::array<uint64_t, 4> state();
 };
 
 } // namespace engine
