@@ -7,7 +7,9 @@
 
 namespace engine {
 
-// The one source of randomness of the game; a seed makes a run repeatable.
+// The one source of randomness of the game; a seed makes a run repeatable. Main thread only:
+// the order of draws is part of a replayed run, so a draw from another thread is a programmer
+// error (std::logic_error), not something a lock could make repeatable.
 class Random final {
 public:
     static void InitState(uint64_t seed);
