@@ -7,13 +7,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 
 namespace Talven::GameCore {
 namespace {
-
-std::mutex syncLock;
 
 void CollectChildren(const engine::Transform& t, bool all, std::vector<engine::Transform*>& out) {
     for (engine::Transform* child : t.children()) {
@@ -33,7 +30,6 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 int Utils::RandomInt(int min, int max) {
     if (min > max)
         throw std::invalid_argument("'minValue' cannot be greater than maxValue.");
-    std::lock_guard lock(syncLock);
     return engine::Random::Range(min, max);
 }
 

@@ -16,7 +16,7 @@
 namespace Talven::GameCore {
 
 // The content library's helpers: transform walks and resets, small vector maths, name formatting,
-// and its own copy of the collection operations, whose draws use this class's locked RandomInt.
+// and its own copy of the collection operations, whose draws use this class's RandomInt.
 class Utils final : public CollectionOps<Utils> {
 public:
     static constexpr float sin45 = 0.7071f;
@@ -24,7 +24,7 @@ public:
     using CollectionOps<Utils>::GetRandom;
     using CollectionOps<Utils>::Unsort;
 
-    // [min, max), under the class's own lock.
+    // [min, max), from the engine's seeded source: main thread only, like every draw.
     static int RandomInt(int min, int max);
 
     // Nothing for an empty sequence; else the element that the keyed draw picks.

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/FullScreenAd.h"
 #include "engine/sdk/RemoteConfig.h"
