@@ -31,6 +31,7 @@ struct Options {
     std::string script;
     std::string settings;
     std::string screenshot;
+    std::string scene;
 };
 
 bool ReadScript(const std::string& path, std::vector<engine::ScriptCommand>& commands, std::string& error) {
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
                    "data/Settings/services.json")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end of the run");
+    cli.add_option("--scene", o.scene,
+                   "Open this registered scene instead of the start-up scene (trial scenes)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -111,7 +114,12 @@ int main(int argc, char** argv) {
     // Headless runs record their sounds; a window run plays them (silently when no device opens).
     if (!engine::RunOptions::headless)
         engine::AudioSystem::UseMixer();
-    OpenStartScene();
+    if (o.scene.empty())
+        OpenStartScene();
+    else if (engine::SceneManager::IsRegistered(o.scene))
+        engine::SceneManager::LoadScene(o.scene);
+    else
+        return Fail("no scene named " + o.scene);
     engine::Driver driver(kHeadlessFrame);
     int64_t limit = o.frames;
     if (o.seconds > 0.0) {
