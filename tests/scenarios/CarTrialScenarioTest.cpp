@@ -68,8 +68,8 @@ TEST(CarTrialScenario, TheCarStartsRunsTakesBlowsHealsAndIsLostOnce) {
                                       << "screenshot " << (d / "trial.png").string() << "\n";
     std::string output;
     ASSERT_EQ(RunGame("--scene CarTrial --seed 3 --data-dir " + (d / "data").string() + " --script " +
-                      (d / "trial.script").string(),
-                  output),
+                          (d / "trial.script").string(),
+                      output),
               0)
         << output;
 
