@@ -61,6 +61,12 @@ void ShowBar(const engine::Ref<engine::Slider>& slider, bool shown) {
         s->gameObject().SetActive(shown);
 }
 
+// The profile's car record; none before the profile has been read.
+const UserCar* CarRecord() {
+    User& user = User::Instance();
+    return user.userData ? user.Car().get() : nullptr;
+}
+
 bool IsLive(const engine::Ref<Mirel_Game::Item>& ally) {
     const Mirel_Game::Item* item = ally.get();
     return item && item->isAlive();
@@ -73,7 +79,7 @@ void TrainManager::Awake() {
     booster = BoosterManager::instance;
     if (!characterAnim)
         characterAnim = GetComponent<CharacterAnim>();
-    if (const auto& car = User::Instance().Car())
+    if (const UserCar* car = CarRecord())
         healthBase = healthConst = car->hp;
     SetUpHealth();
     GameEvent::OnSelectBooster.AddListener(this, &TrainManager::CheckingBoosterHealth);
@@ -192,7 +198,7 @@ void TrainManager::TakeDamage() {
     // A dead car takes nothing more, so the loss is raised once per death.
     if (IsDead())
         return;
-    const auto& car = User::Instance().Car();
+    const UserCar* car = CarRecord();
     const float r = (kDefenceFactor - (car ? car->def : 0.f)) / kDefenceFactor;
     PlayingPanelController* hud = Hud();
     if (healthShield > 0.f) {
@@ -353,6 +359,8 @@ void TrainManager::SpawnWitch() {
 // ---- crew and gun ----
 
 void TrainManager::SpawnOneBot(int slot, bool isCollectMode, bool onHomeFace) {
+    if (!User::Instance().userData)
+        return;
     const auto& bots = User::Instance().ListBots();
     if (slot < 0 || slot >= static_cast<int>(bots.size())) {
         static bool logged = false;
@@ -386,19 +394,21 @@ void TrainManager::SpawnOneBot(int slot, bool isCollectMode, bool onHomeFace) {
 }
 
 void TrainManager::SpawnBot(bool isCollectMode) {
-    const auto& car = User::Instance().Car();
+    const UserCar* car = CarRecord();
     const int slots = car ? std::min(car->slot, 3) : 0;
     for (int i = 0; i < slots; ++i)
         SpawnOneBot(i, isCollectMode, GlobalData::gameMode == GameMode::Home);
 }
 
 void TrainManager::OnAddSlot() {
-    const auto& car = User::Instance().Car();
+    const UserCar* car = CarRecord();
     if (car && car->slot >= 1 && car->slot <= 3)
         SpawnOneBot(car->slot - 1, false, true);
 }
 
 void TrainManager::SpawnPlayer(bool isCollectMode) {
+    if (!User::Instance().userData)
+        return;
     const auto& player = User::Instance().Player();
     if (!player)
         return;
@@ -535,7 +545,7 @@ void TrainManager::SetSkin(int skin) {
         return;
     CharacterAnim* a = characterAnim.get();
     CharacterSkin* s = a ? a->skin.get() : GetComponent<CharacterSkin>();
-    const auto& car = User::Instance().Car();
+    const UserCar* car = CarRecord();
     if (!s || !car)
         return;
     s->CarSetSkin(ToString(car->skin),

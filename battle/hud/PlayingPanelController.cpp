@@ -45,6 +45,8 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetAnchorMin({0.f, 0.f});
     rect->SetAnchorMax({1.f, 1.f});
+    rect->SetOffsetMin({0.f, 0.f});
+    rect->SetOffsetMax({0.f, 0.f});
     auto* hud = root.AddComponent<PlayingPanelController>();
     engine::Slider& hp = Bar("sliderHpBar", root.transform(), 36.f, 44.f, "#5fad56");
     hud->sliderHpBar = &hp;

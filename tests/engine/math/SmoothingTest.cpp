@@ -58,8 +58,10 @@ TEST(SmoothDamp, VectorsMoveAlongTheLineToTheTarget) {
     EXPECT_TRUE(p == target || Vector3::Distance(p, target) < 1e-3f);
 
     Vector2 q{}, w{};
+    // A frame far longer than the smoothing time lands next to the target, never past it.
     q = Vector2::SmoothDamp(q, {-3.f, 0.f}, w, 0.1f, 1.f);
-    EXPECT_FLOAT_EQ(q.x, -3.f); // a step longer than the distance ends on the target
+    EXPECT_GE(q.x, -3.f);
+    EXPECT_LT(q.x, -2.9f);
 }
 
 TEST(RightAxis, PointsTheRightAxisAlongTheDirection) {
