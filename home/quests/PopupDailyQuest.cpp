@@ -283,7 +283,7 @@ engine::TemplateRegistration questTemplate("PopupDailyQuest", [](engine::GameObj
     popup->rewardWeek = &ChestRow("rewardWeek", panel, QuestManager::kWeeklyTable, true);
     popup->rewardWeek->SetActive(false);
 
-    RectTransform& viewport = PopupLayout::Placed("Viewport", panel, {0.5f, 0.f}, {1480.f, 560.f});
+    RectTransform& viewport = PopupLayout::Placed("Viewport", panel, {0.5f, 0.f}, {1480.f, 520.f});
     viewport.SetPivot({0.5f, 0.f});
     viewport.SetAnchoredPosition({0.f, 40.f});
     PopupLayout::Sprite(viewport, "Art/Home/Quests/ListBack");
