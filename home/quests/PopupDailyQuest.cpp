@@ -122,6 +122,8 @@ void PopupDailyQuest::SetUpWeek() {
 
 void PopupDailyQuest::Fill(engine::RectTransform& group, bool week) {
     User& user = User::Instance();
+    if (!user.userData)
+        return;
     quests = week ? user.DailyQuestWeek() : user.DailyQuest();
     if (group.childCount() == 0) {
         for (const auto& quest : quests) {
@@ -149,6 +151,8 @@ void PopupDailyQuest::Fill(engine::RectTransform& group, bool week) {
 
 void PopupDailyQuest::Update() {
     User& user = User::Instance();
+    if (!user.userData)
+        return;
     const engine::DateTime now = engine::Clock::Now();
     const std::optional<engine::DateTime> day = QuestDate::Parse(user.DateStartQuest());
     const std::optional<engine::DateTime> week = QuestDate::Parse(user.DateStartQuestWeek());

@@ -41,6 +41,9 @@ std::string Today() {
 } // namespace
 
 void QuestManager::Start() {
+    // A scene loaded before the start-up has read the profile has no quests to look at.
+    if (!User::Instance().userData)
+        return;
     if (DailyEnded())
         InitQuest();
     if (WeekEnded())
