@@ -83,7 +83,7 @@ constexpr float kHandleX = -50.f;
 
 // A row of the panel: an icon, a name and a sliding switch.
 engine::Toggle& SwitchRow(RectTransform& panel, const char* name, const char* label, const char* icon,
-                          float y, toggleName kind) {
+                          float y, toggleName kind, ItemID item) {
     RectTransform& row = PopupLayout::Placed(std::string(name) + "Row", panel, {0.5f, 1.f}, {760.f, 110.f});
     row.SetAnchoredPosition({0.f, y});
     RectTransform& iconRect = PopupLayout::Placed("icon", row, {0.f, 0.5f}, {96.f, 96.f});
@@ -101,6 +101,8 @@ engine::Toggle& SwitchRow(RectTransform& panel, const char* name, const char* la
     background.SetColor(HomeColors::grey);
     auto* toggle = track.gameObject().AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(&background);
+    // Set before anything wakes: a switch that woke on would store "on" over the player's choice.
+    toggle->SetIsOnWithoutNotify(User::Instance().Item(item) == 1);
     RectTransform& handle = PopupLayout::Placed("Handle", track, {0.5f, 0.5f}, kHandleSize);
     handle.SetAnchoredPosition({kHandleX, 0.f});
     PopupLayout::Sprite(handle, "Art/Home/Settings/SwitchHandle").SetRaycastTarget(false);
@@ -114,7 +116,6 @@ engine::Toggle& SwitchRow(RectTransform& panel, const char* name, const char* la
 
 void Build(engine::GameObject& root, PopupID id, bool gameplay) {
     PopupLayout::Root(root);
-    // Added before the switches, so the profile's choices are on the toggles when they wake.
     auto* popup = root.AddComponent<PopupSetting>();
     popup->popupID = id;
     popup->isPause = gameplay;
@@ -126,20 +127,20 @@ void Build(engine::GameObject& root, PopupID id, bool gameplay) {
     title.SetAnchoredPosition({0.f, -62.f});
     popup->txtName = &PopupLayout::Label(title, 64, gameplay ? "PAUSED" : "SETTINGS");
 
-    popup->toggleMusic =
-        &SwitchRow(panel, "toggleMusic", "Music", "Art/Home/Settings/IconMusic", -210.f, toggleName::Mussic);
+    popup->toggleMusic = &SwitchRow(panel, "toggleMusic", "Music", "Art/Home/Settings/IconMusic", -210.f,
+                                    toggleName::Mussic, ItemID::Music);
     popup->toggleMusic->onValueChanged.AddListener([popup = engine::Ref<PopupSetting>(popup)](bool) {
         if (popup)
             popup->OnSwichMusic();
     });
-    popup->toggleSound =
-        &SwitchRow(panel, "toggleSound", "Sound", "Art/Home/Settings/IconSound", -340.f, toggleName::Sound);
+    popup->toggleSound = &SwitchRow(panel, "toggleSound", "Sound", "Art/Home/Settings/IconSound", -340.f,
+                                    toggleName::Sound, ItemID::Sound);
     popup->toggleSound->onValueChanged.AddListener([popup = engine::Ref<PopupSetting>(popup)](bool) {
         if (popup)
             popup->OnSwichSound();
     });
     popup->btnVibrate = &SwitchRow(panel, "btnVibrate", "Vibration", "Art/Home/Settings/IconVibrate", -470.f,
-                                   toggleName::Sound);
+                                   toggleName::Sound, ItemID::Vibrate);
     popup->btnVibrate->onValueChanged.AddListener([popup = engine::Ref<PopupSetting>(popup)](bool) {
         if (popup)
             popup->OnSwichVibrate();
