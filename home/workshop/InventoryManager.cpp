@@ -59,6 +59,7 @@ template <class Chosen> void InventoryManager::Build(Chosen chosen) {
         engine::DestroyImmediate(&child->gameObject());
     for (GunInventory& gun : TabList()) {
         engine::GameObject& go = engine::Templates::Build(gunButtonPrefab, parent);
+        go.setName(ToString(gun.gunName));
         auto* cell = go.GetComponent<GunButtonInventory>();
         if (!cell)
             continue;
