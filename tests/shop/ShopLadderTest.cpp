@@ -86,6 +86,11 @@ TEST_F(ShopTest, TheFreeHammerLadderWalksFiveStepsAndWraps) {
     EXPECT_EQ(wrapped.taken, std::vector<bool>(5, false));
     EXPECT_EQ(wrapped.buyable, (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(user().Item(ItemID::adsShopGoldWatched), 0);
+
+    // The cells of a tab left behind are gone from the bus: this test's listener and the five new
+    // pack cells remain.
+    shop->ButtonGoldIAP();
+    EXPECT_EQ(GameEvent::OnBuyShopAds.GetListenerCount(), 1u + 5u);
 }
 
 // A refused ad pays nothing, keeps the step and raises nothing; the gate tells why.

@@ -3,6 +3,7 @@
 #include "home/workshop/GunButton.h"
 #include "home/workshop/GunButtonInventory.h"
 #include "home/workshop/GunInforUI.h"
+#include "home/workshop/GunTable.h"
 #include "home/workshop/InventoryManager.h"
 #include "home/workshop/InventoryPanel.h"
 #include "home/workshop/PieceGun.h"
@@ -63,6 +64,7 @@ TEST_F(ShopTest, AGunBuiltFromExactPiecesIsOwnedAndEquipped) {
     EXPECT_FALSE(Shown(info.unlockButton.get()));
     EXPECT_FALSE(row->gameObject().activeSelf()) << "an owned gun lists no pieces";
     ASSERT_TRUE(Shown(info.equipBtn.get()));
+    EXPECT_FALSE(GunTable::Instance().guns.front().isUnlock) << "the gun table itself never changes";
 
     Tap(std::string(kWorkshop) + "gunInfor/equipBtn");
     EXPECT_EQ(user().GunUsing(), ItemID::gun_1);
