@@ -30,7 +30,7 @@ engine::TemplateRegistration notEnoughTemplate("PopupNotEnoughItem", [](engine::
 
     RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {980.f, 640.f});
     PopupLayout::Sprite(panel, "Art/Home/Notices/Panel");
-    RectTransform& header = PopupLayout::Placed("Header", panel, {0.5f, 0.88f}, {980.f, 130.f});
+    RectTransform& header = PopupLayout::Placed("Header", panel, {0.5f, 0.898f}, {980.f, 130.f});
     PopupLayout::Sprite(header, "Art/Home/Shop/Header");
     PopupLayout::Label(PopupLayout::Stretched("txtTitle", header), 60, "NOT ENOUGH MATERIALS");
     RectTransform& icon = PopupLayout::Placed("icon", panel, {0.5f, 0.56f}, {220.f, 220.f});

@@ -16,6 +16,8 @@ class PopupNewUnlockSkin final : public Vardo::Core::Popup {
 public:
     // Hero skins are the figure's skins whose names start with this.
     static constexpr const char* kHeroSkinPrefix = "Char";
+    // The hero figure's skeleton data (data/Skeleton/<name>.json).
+    static constexpr const char* kHeroFigure = "Hero";
 
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
     std::vector<std::string> skins;

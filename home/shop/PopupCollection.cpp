@@ -40,6 +40,7 @@ void PopupCollection::SetUp() {
             typeCollection == TypeCollection::SungChinh ? guns : ExtraGuns;
         for (const GunInventory& gun : list) {
             engine::GameObject& cell = engine::Templates::Build(prefabCellGuns, parent);
+            cell.setName(ToString(gun.gunName));
             if (auto* collection = cell.GetComponent<CellCollection>())
                 collection->SetUp(gun);
         }

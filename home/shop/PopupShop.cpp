@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+#include <string>
 #include <vector>
 
 void PopupShop::Awake() {
@@ -77,6 +78,9 @@ void PopupShop::SpawnCell(const std::vector<ShopInventory>& list) {
         engine::DestroyImmediate(&child->gameObject());
     for (const ShopInventory& offer : list) {
         engine::GameObject& cell = engine::Templates::Build(prefabCell, parent);
+        // Named after the offer, so a script can pick one.
+        cell.setName(offer.itemID == ItemID::Ads ? "step" + std::to_string(offer.index + 1)
+                                                 : ToString(offer.itemID));
         if (auto* icon = cell.GetComponent<IconShopInven>())
             icon->SetUp(offer, TypeProduct);
     }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 void InventoryManager::OnEnable() {
     typeGunUpgrade = TypeGunUpgrade::SungChinh;
@@ -59,6 +60,7 @@ template <class Chosen> void InventoryManager::Build(Chosen chosen) {
         engine::DestroyImmediate(&child->gameObject());
     for (GunInventory& gun : TabList()) {
         engine::GameObject& go = engine::Templates::Build(gunButtonPrefab, parent);
+        go.setName(ToString(gun.gunName));
         auto* cell = go.GetComponent<GunButtonInventory>();
         if (!cell)
             continue;
@@ -70,7 +72,18 @@ template <class Chosen> void InventoryManager::Build(Chosen chosen) {
     }
 }
 
+void InventoryManager::ShowTabs() {
+    const bool main = typeGunUpgrade == TypeGunUpgrade::SungChinh;
+    if (tabSungChinhBtn)
+        if (auto* image = tabSungChinhBtn->GetComponent<engine::Image>())
+            image->SetSprite(main ? tabOn : tabOff);
+    if (tabSungPhuBtn)
+        if (auto* image = tabSungPhuBtn->GetComponent<engine::Image>())
+            image->SetSprite(main ? tabOff : tabOn);
+}
+
 void InventoryManager::SetUp() {
+    ShowTabs();
     Build([this](const GunInventory& gun) { return !gunInventory && !gun.isUnlock; });
 }
 

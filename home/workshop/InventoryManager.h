@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Transform;
+struct Sprite;
 } // namespace engine
 
 class GunInforUI;
@@ -31,6 +32,9 @@ public:
     TypeGunUpgrade typeGunUpgrade = TypeGunUpgrade::SungChinh;
     engine::Ref<engine::Button> tabSungChinhBtn;
     engine::Ref<engine::Button> tabSungPhuBtn;
+    // The open tab's button looks on, the other off.
+    const engine::Sprite* tabOn = nullptr;
+    const engine::Sprite* tabOff = nullptr;
 
     void SetUp();
     // The rebuild after a build, with the gun the info panel shows chosen.
@@ -49,4 +53,5 @@ public:
 private:
     // Rebuilds the tab's cells; `chosen` picks the gun whose cell takes the focus.
     template <class Chosen> void Build(Chosen chosen);
+    void ShowTabs();
 };

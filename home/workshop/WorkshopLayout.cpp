@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -33,15 +34,15 @@ engine::Text& DarkLabel(RectTransform& rect, int size, std::string text) {
 
 void BuildInfoPanel(GunInforUI& info, RectTransform& rect) {
     PopupLayout::Sprite(rect, "Art/Home/Workshop/InfoPanel");
-    RectTransform& name = PopupLayout::Placed("nameGun", rect, {0.5f, 0.92f}, {560.f, 70.f});
+    RectTransform& name = PopupLayout::Placed("nameGun", rect, {0.5f, 0.93f}, {560.f, 70.f});
     info.nameGun = &PopupLayout::Label(name, 52, "");
-    RectTransform& icon = PopupLayout::Placed("iconGun", rect, {0.5f, 0.72f}, {400.f, 200.f});
+    RectTransform& icon = PopupLayout::Placed("iconGun", rect, {0.5f, 0.76f}, {340.f, 170.f});
     info.iconGun = icon.gameObject().AddComponent<engine::Image>();
     info.iconGun->SetRaycastTarget(false);
 
     const ItemID pieces[] = {ItemID::Manh_NaoSung, ItemID::Manh_BangSung, ItemID::Manh_VoDan,
                              ItemID::Manh_LoXo, ItemID::Manh_ConOc};
-    RectTransform& rows = PopupLayout::Placed("pieceGuns", rect, {0.5f, 0.38f}, {540.f, 300.f});
+    RectTransform& rows = PopupLayout::Placed("pieceGuns", rect, {0.5f, 0.42f}, {540.f, 300.f});
     auto* column = rows.gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(6.f);
     column->SetChildForceExpandHeight(false);
@@ -66,14 +67,14 @@ void BuildInfoPanel(GunInforUI& info, RectTransform& rect) {
         info.pieceGuns.emplace_back(piece);
     }
 
-    RectTransform& build = PopupLayout::Placed("unlockButton", rect, {0.5f, 0.1f}, {320.f, 100.f});
+    RectTransform& build = PopupLayout::Placed("unlockButton", rect, {0.5f, 0.09f}, {320.f, 100.f});
     info.unlockButton = &PopupLayout::MakeButton(build, "Art/Home/Workshop/BtnBuild", "BUILD");
-    RectTransform& equip = PopupLayout::Placed("equipBtn", rect, {0.5f, 0.1f}, {320.f, 100.f});
+    RectTransform& equip = PopupLayout::Placed("equipBtn", rect, {0.5f, 0.09f}, {320.f, 100.f});
     info.equipBtn = &PopupLayout::MakeButton(equip, "Art/Home/Workshop/BtnEquip", "EQUIP");
-    RectTransform& equipped = PopupLayout::Placed("equipedBtn", rect, {0.5f, 0.1f}, {320.f, 100.f});
+    RectTransform& equipped = PopupLayout::Placed("equipedBtn", rect, {0.5f, 0.09f}, {320.f, 100.f});
     info.equipedBtn = &PopupLayout::MakeButton(equipped, "Art/Home/Workshop/BtnEquipped", "EQUIPPED");
     info.equipedBtn->SetInteractable(false);
-    RectTransform& hand = PopupLayout::Placed("TutSelect", rect, {0.88f, 0.1f}, {90.f, 90.f});
+    RectTransform& hand = PopupLayout::Placed("TutSelect", rect, {0.88f, 0.09f}, {90.f, 90.f});
     PopupLayout::Sprite(hand, "Art/Home/Workshop/Pointer").SetRaycastTarget(false);
     info.TutSelect = &hand.gameObject();
 }
@@ -142,6 +143,8 @@ engine::TemplateRegistration workshopTemplate("PopupWorkShop", [](engine::GameOb
     workshop->guns = GunTable::Instance().guns;
     workshop->listExtraGun = GunTable::Instance().listExtraGun;
     workshop->gunButtonPrefab = GunButtonInventory::kTemplate;
+    workshop->tabOn = engine::SpriteLibrary::Get("Art/Home/Shop/TabOn");
+    workshop->tabOff = engine::SpriteLibrary::Get("Art/Home/Shop/TabOff");
 
     RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {1720.f, 1000.f});
     PopupLayout::Sprite(panel, "Art/Home/Shop/Panel");
@@ -154,7 +157,7 @@ engine::TemplateRegistration workshopTemplate("PopupWorkShop", [](engine::GameOb
     RectTransform& extra = PopupLayout::Placed("tabSungPhuBtn", panel, {0.35f, 0.83f}, {340.f, 90.f});
     workshop->tabSungPhuBtn = &PopupLayout::MakeButton(extra, "Art/Home/Shop/TabOff", "EXTRA GUNS");
 
-    RectTransform& group = PopupLayout::Placed("gunGroup", panel, {0.315f, 0.5f}, {1000.f, 520.f});
+    RectTransform& group = PopupLayout::Placed("gunGroup", panel, {0.315f, 0.52f}, {1000.f, 520.f});
     auto* grid = group.gameObject().AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({315.f, 250.f});
     grid->SetSpacing({20.f, 20.f});
@@ -162,13 +165,13 @@ engine::TemplateRegistration workshopTemplate("PopupWorkShop", [](engine::GameOb
     grid->SetConstraintCount(3);
     workshop->gunGroup = &group;
 
-    RectTransform& infoRect = PopupLayout::Placed("gunInfor", panel, {0.8f, 0.5f}, {600.f, 680.f});
+    RectTransform& infoRect = PopupLayout::Placed("gunInfor", panel, {0.8f, 0.54f}, {600.f, 660.f});
     auto* info = infoRect.gameObject().AddComponent<GunInforUI>();
     info->inventoryManager = workshop;
     BuildInfoPanel(*info, infoRect);
     workshop->gunInfor = info;
     // The first cell of the list: where the tutorial points first.
-    RectTransform& cellHand = PopupLayout::Placed("tutTam", panel, {0.16f, 0.6f}, {90.f, 90.f});
+    RectTransform& cellHand = PopupLayout::Placed("tutTam", panel, {0.2f, 0.74f}, {80.f, 80.f});
     PopupLayout::Sprite(cellHand, "Art/Home/Workshop/Pointer").SetRaycastTarget(false);
     info->tutTam.emplace_back(&cellHand.gameObject());
 
