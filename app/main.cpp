@@ -36,6 +36,7 @@ struct Options {
     std::string settings;
     std::string screenshot;
     std::string clock;
+    std::string scene;
 };
 
 bool ReadScript(const std::string& path, std::vector<engine::ScriptCommand>& commands, std::string& error) {
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : "'" + text + "' is not a local time like 2026-01-02T09:00:00";
         });
+    cli.add_option("--scene", o.scene,
+                   "Open this registered scene instead of the start-up scene (trial scenes)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -134,7 +137,12 @@ int main(int argc, char** argv) {
     // Headless runs record their sounds; a window run plays them (silently when no device opens).
     if (!engine::RunOptions::headless)
         engine::AudioSystem::UseMixer();
-    OpenStartScene();
+    if (o.scene.empty())
+        OpenStartScene();
+    else if (engine::SceneManager::IsRegistered(o.scene))
+        engine::SceneManager::LoadScene(o.scene);
+    else
+        return Fail("no scene named " + o.scene);
     engine::Driver driver(kHeadlessFrame);
     int64_t limit = o.frames;
     if (o.seconds > 0.0) {
