@@ -88,8 +88,7 @@ DailyRewardCellView& BuildCell(RectTransform& parent, int day, float x) {
     const bool last = day == 6;
     RectTransform& rect = PopupLayout::Placed("Day" + std::to_string(day + 1), parent, {0.f, 0.5f},
                                               last ? kLastCellSize : kCellSize);
-    rect.SetPivot({0.f, 0.5f});
-    rect.SetAnchoredPosition({x, -40.f});
+    rect.SetAnchoredPosition({x + (last ? kLastCellSize.x : kCellSize.x) / 2.f, -40.f});
     auto* cell = rect.gameObject().AddComponent<DailyRewardCellView>();
     cell->bgRoot = &PopupLayout::Sprite(rect, "Art/Home/Calendar/DayCell");
     cell->btnCelDay = rect.gameObject().AddComponent<engine::Button>();

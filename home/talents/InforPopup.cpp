@@ -89,8 +89,9 @@ void InforPopup::SetUp(const Talent& value) {
                           TalentTableData::Amount(talent.amountUp));
         }
     }
-    // The first talent of the tutorial must be bought before the popup can close.
-    const bool tutorial = talent.level == 1 && InTutorial();
+    // The first talent of the tutorial must be bought before the popup can close, but only while
+    // it can be bought: otherwise the player would be shut in.
+    const bool tutorial = talent.level == 1 && InTutorial() && CanUnlock(talent);
     if (tutInforTalent)
         tutInforTalent->SetActive(tutorial);
     if (close)

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
+#include <string>
 #include <vector>
 
 void PopupTalent::OnShow() {
@@ -28,6 +29,8 @@ void PopupTalent::OnShow() {
             dynamic_cast<LevelTalentUI*>(Talven::GameCore::ContentPoolable::Emit(ItemID::levelTalentUI));
         if (!rowUI)
             return;
+        // Named by level, so a scripted tap can reach one row's talents.
+        rowUI->gameObject().setName("Level" + std::to_string(row.level));
         rowUI->transform().SetParent(group.get(), false);
         rowUI->transform().SetLocalScale({1.f, 1.f, 1.f});
         rowUI->SetUp(row);

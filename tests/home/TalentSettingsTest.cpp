@@ -12,6 +12,7 @@
 #include "framework/audio/AudioManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -54,10 +55,15 @@ TEST_F(HomeTest, TalentUnlockRules) {
 }
 
 TEST_F(HomeTest, TutorialTalentIsGrantedWithoutGoldAndSurvivesARestart) {
-    user().Item(ItemID::PlayingLevel) = 1;
     user().Item(ItemID::Gold) = 100;
     auto* popup = Open<InforPopup>(PopupID::PopupInforTalent);
+    // Before the campaign reaches row 1 the tutorial talent cannot be bought, so it cannot hold
+    // the popup shut either.
     popup->SetUp(TableTalent(0, 1, 2));
+    EXPECT_TRUE(popup->close->interactable());
+    user().Item(ItemID::PlayingLevel) = 1;
+    popup->SetUp(TableTalent(0, 1, 2));
+    EXPECT_FALSE(popup->close->interactable());
     popup->Unlock();
     EXPECT_EQ(user().Item(ItemID::Gold), 0);
     EXPECT_EQ(user().Item(ItemID::tutTalent), 1);
