@@ -98,16 +98,15 @@ void Runtime::Step(double unscaledDelta) {
     ObjectLifecycle::RunPendingStarts();
     InvokeScheduler::RunDue();
     RunHooks(FramePhase::PreUpdate);
+    // What was not started before this pass (created or enabled during it) waits for the starts
+    // below and updates next frame, wherever it stands in the list.
     ForEachEnabled([](Behaviour& b) {
-        if (!b.hasStarted()) {
-            ObjectLifecycle::RunPendingStarts();
-            if (!b.isActiveAndEnabled() || !b.hasStarted())
-                return;
-        }
-        b.Update();
+        if (b.hasStarted())
+            b.Update();
     });
     RoutineScheduler::RunFramePass();
     RunHooks(FramePhase::PostUpdate);
+    ObjectLifecycle::RunPendingStarts();
     ForEachEnabled([](Behaviour& b) {
         if (b.hasStarted())
             b.LateUpdate();

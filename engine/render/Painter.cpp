@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Font.h"
+#include "engine/render/SvgRasterCache.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -241,7 +242,14 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
                         gray);
         return;
     }
-    if (sprite->image) {
+    std::shared_ptr<const SpriteImage> image = sprite->image;
+    if (sprite->svg) {
+        image = SvgRasterCache::Get(sprite->svg, Vector2::Distance(quad[0], quad[3]),
+                                    Vector2::Distance(quad[0], quad[1]));
+        if (!image)
+            return; // smaller than a pixel
+    }
+    if (image) {
         // A texture offset scrolls the picture: split the quad where the repeated image wraps.
         float ox = uvOffset.x - std::floor(uvOffset.x), oy = uvOffset.y - std::floor(uvOffset.y);
         std::vector<float> xs{0.f}, ys{0.f};
@@ -260,8 +268,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
                 float u0 = xs[i] + ox - (xs[i] + ox >= 1.f ? 1.f : 0.f);
                 float v0 = ys[j] + oy - (ys[j] + oy >= 1.f ? 1.f : 0.f);
                 // Each cell maps to the image by a pure shift of its unit coordinates.
-                FillUnitPolygon(cell, quad, tint, sprite->image.get(), {u0 - xs[i], v0 - ys[j], 1.f, 1.f},
-                                gray);
+                FillUnitPolygon(cell, quad, tint, image.get(), {u0 - xs[i], v0 - ys[j], 1.f, 1.f}, gray);
             }
         return;
     }

@@ -45,7 +45,8 @@ public:
     void FillPolygon(const std::vector<Vector2>& screen, Color color);
     // A thick line from a to b, its width changing from one end to the other (screen pixels).
     void FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color color);
-    // A sprite over the quad: its image when it has one, else its placeholder shape and label.
+    // A sprite over the quad: its image when it has one (SVG art rasterised at the quad's size), else
+    // its placeholder shape and label.
     // `unitClip` limits it to a convex part of the quad (fills).
     void DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vector2 uvOffset = {},
                     bool gray = false, const std::vector<Vector2>* unitClip = nullptr);

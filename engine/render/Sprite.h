@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SvgArt;
+
 enum class SpriteShape { Rect, Circle, Triangle, Diamond };
 
 // Decoded pixels of a PNG, 8-bit RGBA rows from the top.
@@ -20,8 +22,8 @@ struct SpriteImage {
     std::vector<uint8_t> rgba;
 };
 
-// A picture: a PNG under data/ when one exists, else a placeholder drawn from the sprite table (a
-// coloured shape with a short label). Sprites live for the whole run, so plain pointers to them
+// A picture: an SVG or PNG under data/ when one exists, else a placeholder drawn from the sprite
+// table (a coloured shape with a short label). Sprites live for the whole run, so plain pointers to them
 // may be kept.
 struct Sprite {
     std::string name;
@@ -32,6 +34,8 @@ struct Sprite {
     SpriteShape shape = SpriteShape::Rect;
     std::string label;
     std::shared_ptr<const SpriteImage> image;
+    // Vector art, rasterised at the size it is drawn (see SvgRasterCache).
+    std::shared_ptr<const SvgArt> svg;
 
     // Size in world units.
     Vector2 bounds() const { return size / pixelsPerUnit; }

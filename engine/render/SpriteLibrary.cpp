@@ -3,6 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/SvgArt.h"
+#include "engine/render/SvgRasterCache.h"
 
 #include <map>
 #include <memory>
@@ -21,6 +23,14 @@ std::shared_ptr<const SpriteImage> LoadPng(const std::string& file) {
     if (!image)
         Debug::LogWarning("Sprite image " + file + " " + error);
     return image;
+}
+
+std::shared_ptr<const SvgArt> LoadSvg(const std::string& file) {
+    std::string error;
+    auto art = SvgArt::Read(file, error);
+    if (!art)
+        Debug::LogWarning("Sprite image " + file + " " + error);
+    return art;
 }
 
 float Number(const nlohmann::json& j, float fallback) {
@@ -70,8 +80,9 @@ const Sprite* SpriteLibrary::Get(std::string_view path) {
         if (auto it = table->find("sprites"); it != table->end() && it->is_object())
             if (auto e = it->find(std::string(path)); e != it->end())
                 entry = &*e;
+    auto svg = Resources::Locate(path, ".svg");
     auto png = Resources::Locate(path, ".png");
-    if (!entry && !png)
+    if (!entry && !svg && !png)
         return nullptr;
 
     auto sprite = std::make_unique<Sprite>();
@@ -80,7 +91,11 @@ const Sprite* SpriteLibrary::Get(std::string_view path) {
     sprite->label = std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
     if (entry)
         ApplyTableEntry(*sprite, *entry);
-    if (png) {
+    if (svg)
+        if ((sprite->svg = LoadSvg(svg->string())))
+            sprite->size = {static_cast<float>(sprite->svg->width()),
+                            static_cast<float>(sprite->svg->height())};
+    if (png && !sprite->svg) {
         sprite->image = LoadPng(png->string());
         if (sprite->image && !(entry && entry->contains("size")))
             sprite->size = {static_cast<float>(sprite->image->width),
@@ -101,6 +116,7 @@ const Sprite* SpriteLibrary::Add(Sprite sprite) {
 }
 
 void SpriteLibrary::Reset() {
+    SvgRasterCache::Clear();
     Cache().clear();
 }
 

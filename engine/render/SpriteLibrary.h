@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// Finds sprites by resource path ("Sprite/Gun/AR_36"): data/<path>.png first, else the entry of that
-// name in the sprite table data/Manager/SpriteManager.json ("sprites"), else nothing.
+// Finds sprites by resource path ("Sprite/Gun/AR_36"): data/<path>.svg first, then data/<path>.png,
+// else the entry of that name in the sprite table data/Manager/SpriteManager.json ("sprites"), else
+// nothing. An SVG gives its own size (100 SVG pixels to a world unit); the table entry's pivot and
+// pixelsPerUnit still apply to it, its size and shape only to the placeholder.
 class SpriteLibrary final {
 public:
     static const Sprite* Get(std::string_view path);
