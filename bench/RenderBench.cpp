@@ -1,4 +1,7 @@
+#include "engine/backend/Backend.h"
 #include "engine/backend/SoftwareTarget.h"
+#include "engine/backend/WindowBackend.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -16,26 +19,32 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace engine;
 
-// A battle-sized frame drawn in software at 1280 x 720: sprites in the world, a HUD of images and
-// labels on a scaled canvas. The window draws the same list each frame, so this bounds its cost.
-void BuildBattleFrame(int sprites) {
-    Screen::width = 1280;
-    Screen::height = 720;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// A battle-sized frame at 1920 x 1080: sprites in the world, a HUD of images and labels on a scaled
+// canvas. Returns the world sprites.
+std::vector<Transform*> BuildBattleFrame(int sprites) {
+    Screen::width = kWidth;
+    Screen::height = kHeight;
     GameObject* cam = GameObject::Create("Main Camera");
     cam->setTag("MainCamera");
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<Camera>();
     const Sprite* disc = SpriteLibrary::Get("Test/Disc");
+    std::vector<Transform*> world;
     for (int i = 0; i < sprites; ++i) {
         GameObject* go = GameObject::Create("s");
         go->transform().SetPosition(
             {static_cast<float>(i % 20) - 10.f, static_cast<float>(i / 20 % 10) - 5.f, 0});
         go->AddComponent<SpriteRenderer>()->SetSprite(disc);
+        world.push_back(&go->transform());
     }
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<RectTransform>();
@@ -55,16 +64,65 @@ void BuildBattleFrame(int sprites) {
         text->SetFontSize(32);
     }
     Runtime::Step(1.0 / 60.0);
+    return world;
 }
 
+// Every world sprite moves each frame, as in a battle, so none of the world is reused.
+void MoveAll(std::vector<Transform*>& world, int64_t frame) {
+    float dx = frame % 2 == 0 ? 0.01f : -0.01f;
+    for (Transform* t : world)
+        t->SetPosition(t->position() + Vector3{dx, 0, 0});
+}
+
+// The frame drawn in memory, as for a screenshot.
 void BM_SoftwareFrame(benchmark::State& state) {
     CleanScene clean;
-    BuildBattleFrame(300);
+    auto world = BuildBattleFrame(300);
     SoftwareTarget target(Screen::width, Screen::height);
-    for (auto _ : state)
+    int64_t frame = 0;
+    for (auto _ : state) {
+        MoveAll(world, ++frame);
         target.RenderFrame();
+    }
 }
-
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+
+// The whole render phase of a window frame: drawing and the copy to the window (SDL's dummy video
+// driver when there is no display). Frame pacing is lifted so only the work is timed.
+void BM_WindowFrame(benchmark::State& state) {
+    CleanScene clean;
+    auto window = WindowBackend::Open(kWidth, kHeight);
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    auto world = BuildBattleFrame(300);
+    int previousRate = Application::targetFrameRate;
+    Application::targetFrameRate = 1000000;
+    int64_t frame = 0;
+    for (auto _ : state) {
+        MoveAll(world, ++frame);
+        Runtime::Step(1.0 / 60.0);
+    }
+    Application::targetFrameRate = previousRate;
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// A still screen in the window: the frame is built and compared, nothing is repainted or copied.
+void BM_StillWindowFrame(benchmark::State& state) {
+    CleanScene clean;
+    auto window = WindowBackend::Open(kWidth, kHeight);
+    if (!window) {
+        state.SkipWithError("no window");
+        return;
+    }
+    BuildBattleFrame(300);
+    int previousRate = Application::targetFrameRate;
+    Application::targetFrameRate = 1000000;
+    for (auto _ : state)
+        Runtime::Step(1.0 / 60.0);
+    Application::targetFrameRate = previousRate;
+}
+BENCHMARK(BM_StillWindowFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
