@@ -109,21 +109,30 @@ void Image(const PaintOp& op, const Vector2* rows, PixelBox area, int width, int
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const uint8_t* texels = image.rgba.data();
     const uint32_t cr = op.r, cg = op.g, cb = op.b, ca = op.a;
+    const bool plain = cr == 255 && cg == 255 && cb == 255 && ca == 255 && !op.gray;
     const Vector2 o = op.origin, eu = op.eu, ev = op.ev;
     const float det = op.det;
     const Rect uv = op.uv;
     const bool gray = op.gray;
+    // Texel coordinates are affine in the screen point: along a row they move by a fixed step.
+    const float stepX = uv.width * fw * ev.y / det, stepY = uv.height * fh * eu.y / det;
     Scan(rows, op.count, area, width, height, pixels, [&](uint32_t* line, int c0, int c1, int row) {
-        const float y = static_cast<float>(height) - (static_cast<float>(row) + 0.5f);
-        const float dy = y - o.y;
+        const float dy = static_cast<float>(height) - (static_cast<float>(row) + 0.5f) - o.y;
+        const float baseX = uv.x * fw - uv.width * fw * dy * ev.x / det;
+        const float baseY = fh * (1.f - uv.y) - uv.height * fh * eu.x * dy / det;
         for (int c = c0; c < c1; ++c) {
-            float dx = static_cast<float>(c) + 0.5f - o.x;
-            float u = (dx * ev.y - dy * ev.x) / det, v = (eu.x * dy - eu.y * dx) / det;
-            float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
-            int tx = std::clamp(static_cast<int>(std::floor(tu * fw)), 0, w - 1);
-            int ty = std::clamp(static_cast<int>(std::floor((1.f - tv) * fh)), 0, h - 1);
+            const float dx = static_cast<float>(c) + 0.5f - o.x;
+            // Clamped first, the cast of a non-negative value is its floor (and never overflows).
+            const int tx = static_cast<int>(std::clamp(baseX + stepX * dx, 0.f, fw - 1.f));
+            const int ty = static_cast<int>(std::clamp(baseY + stepY * dx, 0.f, fh - 1.f));
             const uint8_t* t =
                 texels + (static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) * 4;
+            if (t[3] == 0)
+                continue;
+            if (plain) {
+                Blend(line[c], t[0], t[1], t[2], t[3]);
+                continue;
+            }
             uint32_t r = t[0], g = t[1], b = t[2];
             if (gray)
                 r = g = b = (299 * r + 587 * g + 114 * b) / 1000;
