@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/serial/SaveQueue.h"
 
 #include <algorithm>
 #include <map>
@@ -136,6 +137,8 @@ void Runtime::Shutdown() {
     Application::quitting.Invoke();
     PlayerPrefs::Save();
     SceneManager::UnloadAll();
+    // Saves made by the teardown itself reach the disk before the program ends.
+    serial::SaveQueue::Flush();
     Templates::Reset();
     RoutineScheduler::Reset();
     InvokeScheduler::Reset();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "support/TempDataDir.h"
@@ -275,6 +277,25 @@ TEST_F(DataPersistentTest, ANameOutsideThePrivateFolderIsUsedAsAPath) {
 }
 
 engine::SceneRegistration checkpointScene("Checkpoint", [](engine::Scene&) {});
+
+// Saves once more as the scene is torn down, as a behaviour may on its way out.
+class SavesOnDestroy final : public engine::Behaviour {
+public:
+    std::shared_ptr<Counted> record;
+    void OnDestroy() override {
+        record->level = 99;
+        DataPersistent::SaveData("TimeSchedulePath", record);
+    }
+};
+
+TEST_F(DataPersistentTest, QuittingWritesTheSavesOfTheTeardownToo) {
+    engine::SceneManager::LoadScene("Checkpoint");
+    auto* saver = engine::GameObject::Create("saver")->AddComponent<SavesOnDestroy>();
+    saver->record = std::make_shared<Counted>();
+    engine::Runtime::Shutdown();
+    EXPECT_EQ(DataPersistent::UnsyncedCount(), 0u);
+    EXPECT_EQ(OnDisk<Counted>("TimeSchedulePath")->level, 99);
+}
 
 TEST_F(DataPersistentTest, PauseQuitAndSceneChangesAreCheckpoints) {
     engine::SceneManager::LoadScene("Checkpoint");
