@@ -15,6 +15,7 @@
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupLayout.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteLibrary.h"
