@@ -144,8 +144,16 @@ void WindowBackend::CopyOut(const PixelBox& box) {
             std::memcpy(dst, src, count * 4);
             continue;
         }
-        // R, G, B, A in byte order to the window's B, G, R, A (or X).
-        for (size_t i = 0; i < count; ++i) {
+        // R, G, B, A in byte order to the window's B, G, R, A (or X), four pixels at a time.
+        using Four = uint32_t __attribute__((vector_size(16)));
+        size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            Four p;
+            std::memcpy(&p, src + i, sizeof p);
+            p = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+            std::memcpy(dst + i, &p, sizeof p);
+        }
+        for (; i < count; ++i) {
             uint32_t p = src[i];
             dst[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
         }

@@ -4,6 +4,8 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +21,14 @@ struct PixelBox {
     PixelBox Union(const PixelBox& o) const;
     bool operator==(const PixelBox&) const = default;
 };
+
+// The first pixel whose centre lies at or past a coordinate, kept within the frame's reach. Recording
+// and rasterising share it, so a step's box holds every pixel the step draws.
+inline int ToPixel(float v, int limit) {
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::ceil(std::clamp(v, -1.f, static_cast<float>(limit) + 1.f) - 0.5f));
+}
 
 // Coverage of one line of text, rows from the top.
 struct GlyphImage {

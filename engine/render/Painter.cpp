@@ -39,13 +39,6 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
 }
 
-// The first pixel whose centre lies at or past a coordinate, kept within the frame's reach.
-int ToPixel(float v, int limit) {
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::ceil(std::clamp(v, -1.f, static_cast<float>(limit) + 1.f) - 0.5f));
-}
-
 } // namespace
 
 Painter::Painter(int width, int height) {

@@ -26,13 +26,6 @@ uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
                a + (da * inv + 127) / 255);
 }
 
-// The first pixel whose centre lies at or past a coordinate, kept within the frame's reach.
-int ToPixel(float v, int limit) {
-    if (std::isnan(v))
-        return 0;
-    return static_cast<int>(std::ceil(std::clamp(v, -1.f, static_cast<float>(limit) + 1.f) - 0.5f));
-}
-
 // Sets a run of pixels to one value, four at a store (a plain loop stays scalar at -O2).
 void FillRun(uint32_t* p, uint32_t* end, uint32_t value) {
     using Four = uint32_t __attribute__((vector_size(16)));
