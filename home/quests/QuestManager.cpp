@@ -7,6 +7,7 @@
 
 #include "framework/utils/CollectionUtil.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
