@@ -105,7 +105,7 @@ engine::TemplateRegistration carTemplate("Car/car_1", [](GameObject& root) {
     const float seats[4] = {-2.6f, 1.0f, 2.3f, 3.6f};
     for (int i = 0; i < 4; ++i)
         car->botPos[static_cast<size_t>(i)] =
-            Point(("botPos" + std::to_string(i)).c_str(), root, {seats[i], 4.25f, 0.f});
+            Point(("botPos" + std::to_string(i)).c_str(), root, {seats[i], 4.1f, 0.f});
     for (int i = 0; i < 3; ++i) {
         car->posBotStart[static_cast<size_t>(i)] =
             Point(("posBotStart" + std::to_string(i)).c_str(), root, {-1.5f + 1.4f * i, -0.6f, 0.f});

@@ -2,33 +2,28 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
-#include "battle/car/CameraFollow.h"
 #include "battle/characters/CharacterBase.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/gun/GunItem.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/states/CarRunningState.h"
-#include "battle/states/CarStopState.h"
 #include "battle/states/CardDieState.h"
-#include "battle/states/CardUgradingState.h"
 #include "battle/states/FightingBossState.h"
 
 #include "enemies/EnemyBase.h"
 
 #include "framework/GameEvent.h"
 #include "framework/content/ContentPoolable.h"
-#include "framework/popup/PopupManager.h"
 #include "framework/utils/WaitForSecondsCache.h"
 
 #include "profile/User.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -40,7 +35,6 @@ constexpr float kSearchEvery = 0.5f;
 constexpr float kSearchLimit = 500.f;
 constexpr float kTargetRange = 30.f;
 constexpr float kBarSeconds = 0.5f;
-constexpr float kStationReach = 5.f;
 constexpr float kPlaneShift = 40.f;
 
 PlayingPanelController* Hud() {

@@ -75,6 +75,7 @@ void FrameRenderer::Render(Painter& painter) {
     }
     for (Canvas* c : screen)
         DrawCanvas(painter, *c);
+    painter.EndFrame();
 }
 
 } // namespace engine

@@ -5,9 +5,12 @@
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/render/BandPool.h"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cstring>
 #include <thread>
 
 namespace engine {
@@ -48,24 +51,24 @@ std::unique_ptr<WindowBackend> WindowBackend::Open(int width, int height) {
         Debug::LogWarning(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
+    // The picture is drawn in software: a GPU context (a software one, without a GPU) would only copy
+    // it again, at the cost of a core and tens of megabytes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<WindowBackend> b(new WindowBackend());
     b->window_ = SDL_CreateWindow(Application::productName.c_str(), SDL_WINDOWPOS_CENTERED,
                                   SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_RESIZABLE);
-    if (b->window_)
-        b->renderer_ = SDL_CreateRenderer(b->window_, -1, 0);
-    if (!b->renderer_) {
+    SDL_Surface* surface = b->window_ ? SDL_GetWindowSurface(b->window_) : nullptr;
+    if (!surface) {
         Debug::LogWarning(std::string("No window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_GetRendererOutputSize(b->renderer_, &Screen::width, &Screen::height);
+    Screen::width = surface->w;
+    Screen::height = surface->h;
     return b;
 }
 
 WindowBackend::~WindowBackend() {
-    if (texture_)
-        SDL_DestroyTexture(texture_);
-    if (renderer_)
-        SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(framePixels_);
     if (window_)
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -75,27 +78,78 @@ void WindowBackend::Render() {
     if (minimised_)
         return;
     DrawFrame();
-    SDL_RenderPresent(renderer_);
 }
 
 void WindowBackend::DrawFrame() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    if (w > 0 && h > 0) {
-        Screen::width = w;
-        Screen::height = h;
+    // The surface is made anew after a resize, so it is asked for every frame.
+    surface_ = SDL_GetWindowSurface(window_);
+    if (!surface_)
+        return;
+    if (surface_->w > 0 && surface_->h > 0) {
+        Screen::width = surface_->w;
+        Screen::height = surface_->h;
     }
     if (!frame_ || frame_->width() != Screen::width || frame_->height() != Screen::height) {
         frame_ = std::make_unique<SoftwareTarget>(Screen::width, Screen::height);
-        if (texture_)
-            SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     Screen::width, Screen::height);
+        SDL_FreeSurface(framePixels_);
+        framePixels_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(frame_->painter().pixels()),
+                                                          frame_->width(), frame_->height(), 32,
+                                                          frame_->width() * 4, SDL_PIXELFORMAT_RGBA32);
+        if (framePixels_)
+            SDL_SetSurfaceBlendMode(framePixels_, SDL_BLENDMODE_NONE);
+        wholeWindow_ = true;
     }
+    const Uint32 format = surface_->format->format;
+    copyInBands_ = surface_->w == frame_->width() && surface_->h == frame_->height() &&
+                   (format == SDL_PIXELFORMAT_RGBA32 || format == SDL_PIXELFORMAT_ARGB8888 ||
+                    format == SDL_PIXELFORMAT_RGB888);
+    if (copyInBands_ && !wholeWindow_)
+        frame_->painter().SetBandSink([this](const PixelBox& band) { CopyOut(band); });
+    else
+        frame_->painter().SetBandSink(nullptr);
     frame_->RenderFrame();
-    SDL_UpdateTexture(texture_, nullptr, frame_->painter().pixels(), frame_->width() * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    PixelBox changed = frame_->painter().changed();
+    if (wholeWindow_) {
+        changed = {0, 0, frame_->width(), frame_->height()};
+        if (copyInBands_) {
+            constexpr int kRows = 64;
+            BandPool::Run((changed.y1 + kRows - 1) / kRows, [&](int i) {
+                CopyOut({0, i * kRows, changed.x1, std::min(changed.y1, (i + 1) * kRows)});
+            });
+        }
+    }
+    if (changed.empty() || !framePixels_)
+        return;
+    SDL_Rect rect{changed.x0, changed.y0, changed.x1 - changed.x0, changed.y1 - changed.y0};
+    if (!copyInBands_) {
+        SDL_Rect to = rect;
+        if (SDL_BlitSurface(framePixels_, &rect, surface_, &to) != 0)
+            return;
+    }
+    if (SDL_UpdateWindowSurfaceRects(window_, &rect, 1) == 0)
+        wholeWindow_ = false;
+}
+
+void WindowBackend::CopyOut(const PixelBox& box) {
+    const auto* from = reinterpret_cast<const uint32_t*>(frame_->painter().pixels());
+    const bool same = surface_->format->format == SDL_PIXELFORMAT_RGBA32;
+    const size_t count = static_cast<size_t>(box.x1 - box.x0);
+    for (int y = box.y0; y < box.y1; ++y) {
+        const uint32_t* src = from + static_cast<size_t>(y) * static_cast<size_t>(frame_->width()) + box.x0;
+        auto* dst =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                        static_cast<size_t>(y) * static_cast<size_t>(surface_->pitch)) +
+            box.x0;
+        if (same) {
+            std::memcpy(dst, src, count * 4);
+            continue;
+        }
+        // R, G, B, A in byte order to the window's B, G, R, A (or X).
+        for (size_t i = 0; i < count; ++i) {
+            uint32_t p = src[i];
+            dst[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
 }
 
 void WindowBackend::EndFrame() {
@@ -132,6 +186,10 @@ void WindowBackend::PumpEvents() {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                wholeWindow_ = true;
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Runtime::NotifyFocus(false);
                 break;
@@ -145,6 +203,7 @@ void WindowBackend::PumpEvents() {
             case SDL_WINDOWEVENT_RESTORED:
                 if (minimised_) {
                     minimised_ = false;
+                    wholeWindow_ = true;
                     Runtime::NotifyPause(false);
                 }
                 break;
@@ -172,8 +231,7 @@ void WindowBackend::Pace() {
 
 bool WindowBackend::Screenshot(const std::string& file) {
     DrawFrame();
-    SDL_RenderPresent(renderer_);
-    return frame_->SavePng(file);
+    return frame_ && frame_->SavePng(file);
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 300;
+// Widths kept before the table starts over (labels that count up make new texts every frame).
+constexpr size_t kMaxMeasured = 4096;
 
 struct FontState {
     bool tried = false;
@@ -87,13 +90,23 @@ TTF_Font* Font::Get(int pixelSize, bool bold) {
 
 Vector2 Font::Measure(std::string_view utf8, int pixelSize, bool bold) {
     if (TTF_Font* f = Get(pixelSize, bold)) {
-        int w = 0, h = 0;
-        std::string text(utf8);
-        if (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
-            h = TTF_FontHeight(f);
-        if (text.empty())
-            w = 0;
-        return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(f))};
+        // Shaping a line costs microseconds and every label is measured every frame: keep the answers.
+        static std::unordered_map<std::string, float> widths;
+        std::string key(utf8);
+        key += '\0';
+        key += std::to_string(pixelSize);
+        key += bold ? 'b' : 'r';
+        auto it = widths.find(key);
+        if (it == widths.end()) {
+            if (widths.size() >= kMaxMeasured)
+                widths.clear();
+            int w = 0, h = 0;
+            std::string text(utf8);
+            if (text.empty() || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0)
+                w = 0;
+            it = widths.emplace(std::move(key), static_cast<float>(w)).first;
+        }
+        return {it->second, static_cast<float>(TTF_FontHeight(f))};
     }
     float size = static_cast<float>(Mathf::Clamp(pixelSize, kMinSize, kMaxSize));
     return {size * 0.6f * static_cast<float>(CodePoints(utf8)), size * 1.17f};

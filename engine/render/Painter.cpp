@@ -1,7 +1,9 @@
 #include "engine/render/Painter.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/render/BandPool.h"
 #include "engine/render/Font.h"
+#include "engine/render/Rasteriser.h"
 #include "engine/render/SvgRasterCache.h"
 
 #include <SDL2/SDL.h>
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kCircleSegments = 40;
 constexpr uint64_t kTextKeepFrames = 120;
+// Bands thinner than this cost more to hand out than they save.
+constexpr int kMinBandRows = 16;
 
 Vector2 MapUnit(const Quad& q, Vector2 u) {
     // Bilinear over the quad, exact for the parallelograms every transform produces.
@@ -35,24 +39,6 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.f));
 }
 
-uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-// Source over destination, 8-bit channels.
-void Blend(uint32_t& dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    if (a == 0)
-        return;
-    if (a == 255) {
-        dst = Pack(r, g, b, 255);
-        return;
-    }
-    uint32_t inv = 255 - a;
-    uint32_t dr = dst & 0xFF, dg = (dst >> 8) & 0xFF, db = (dst >> 16) & 0xFF, da = dst >> 24;
-    dst = Pack((r * a + dr * inv + 127) / 255, (g * a + dg * inv + 127) / 255, (b * a + db * inv + 127) / 255,
-               a + (da * inv + 127) / 255);
-}
-
 // The first pixel whose centre lies at or past a coordinate, kept within the frame's reach.
 int ToPixel(float v, int limit) {
     if (std::isnan(v))
@@ -69,7 +55,8 @@ Painter::Painter(int width, int height) {
 void Painter::SetSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Pack(0, 0, 0, 255));
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0xFF000000u);
+    drawnValid_ = false;
 }
 
 Color Painter::PixelAt(int x, int y) const {
@@ -84,15 +71,23 @@ void Painter::BeginFrame(Color clear) {
     ++frame_;
     std::erase_if(texts_, [this](const auto& e) { return frame_ - e.second.lastUsed > kTextKeepFrames; });
     clips_.clear();
+    recording_.Clear();
     Clear(clear);
 }
 
 void Painter::Clear(Color color) {
-    std::fill(pixels_.begin(), pixels_.end(), Pack(Byte(color.r), Byte(color.g), Byte(color.b), 255));
+    PaintOp op;
+    op.kind = PaintOp::Kind::Clear;
+    op.r = Byte(color.r);
+    op.g = Byte(color.g);
+    op.b = Byte(color.b);
+    op.a = 255;
+    op.clip = op.box = {0, 0, width_, height_};
+    recording_.ops.push_back(op);
 }
 
-Painter::Bounds Painter::ClipBounds() const {
-    Bounds b{0, 0, width_, height_};
+PixelBox Painter::ClipBounds() const {
+    PixelBox b{0, 0, width_, height_};
     if (!clips_.empty()) {
         const Rect& r = clips_.back();
         b.x0 = std::max(b.x0, ToPixel(r.xMin(), width_));
@@ -103,61 +98,96 @@ Painter::Bounds Painter::ClipBounds() const {
     return b;
 }
 
-// Visits the pixels whose centres lie inside a convex polygon given in screen pixels (y up).
-template <class Shade> void Painter::Scan(const std::vector<Vector2>& screen, Shade shade) {
+void Painter::Record(PaintOp op, const std::vector<Vector2>& screen) {
     if (screen.size() < 3)
         return;
-    Bounds clip = ClipBounds();
-    float top = 1e30f, bottom = -1e30f;
-    std::vector<Vector2> rows(screen.size());
-    for (size_t i = 0; i < screen.size(); ++i) {
+    float top = 1e30f, bottom = -1e30f, left = 1e30f, right = -1e30f;
+    for (Vector2 p : screen) {
         // Degenerate views (a zero-sized camera or scale) give no finite place to draw.
-        if (!std::isfinite(screen[i].x) || !std::isfinite(screen[i].y))
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
             return;
-        rows[i] = {screen[i].x, static_cast<float>(height_) - screen[i].y};
-        top = std::min(top, rows[i].y);
-        bottom = std::max(bottom, rows[i].y);
+        float row = static_cast<float>(height_) - p.y;
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
     }
-    int r0 = std::max(clip.y0, ToPixel(top, height_));
-    int r1 = std::min(clip.y1, ToPixel(bottom, height_));
-    for (int r = r0; r < r1; ++r) {
-        float yc = static_cast<float>(r) + 0.5f, xmin = 1e30f, xmax = -1e30f;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            Vector2 a = rows[i], b = rows[(i + 1) % rows.size()];
-            if ((a.y <= yc && yc < b.y) || (b.y <= yc && yc < a.y)) {
-                float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
-                xmin = std::min(xmin, x);
-                xmax = std::max(xmax, x);
-            }
-        }
-        if (xmin > xmax)
-            continue;
-        int c0 = std::max(clip.x0, ToPixel(xmin, width_));
-        int c1 = std::min(clip.x1, ToPixel(xmax, width_));
-        uint32_t* line = pixels_.data() + static_cast<size_t>(r) * static_cast<size_t>(width_);
-        for (int c = c0; c < c1; ++c)
-            shade(line[c], static_cast<float>(c) + 0.5f, static_cast<float>(height_) - yc);
-    }
+    op.clip = ClipBounds();
+    op.box = PixelBox{ToPixel(left, width_), ToPixel(top, height_), ToPixel(right, width_),
+                      ToPixel(bottom, height_)}
+                 .Intersect(op.clip);
+    if (op.box.empty())
+        return;
+    op.first = static_cast<uint32_t>(recording_.points.size());
+    op.count = static_cast<uint32_t>(screen.size());
+    for (Vector2 p : screen)
+        recording_.points.push_back({p.x, static_cast<float>(height_) - p.y});
+    recording_.ops.push_back(op);
 }
 
-std::vector<Vector2> Painter::ShapePolygon(SpriteShape shape) {
-    switch (shape) {
-    case SpriteShape::Circle: {
+// Steps alike at both ends of the two lists draw alike; the pixels any other step of either touches
+// may differ.
+PixelBox Painter::Damage() const {
+    if (!drawnValid_)
+        return {0, 0, width_, height_};
+    const size_t n = recording_.ops.size(), m = drawn_.ops.size();
+    size_t head = 0;
+    while (head < n && head < m && recording_.Same(head, drawn_, head))
+        ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && recording_.Same(n - 1 - tail, drawn_, m - 1 - tail))
+        ++tail;
+    PixelBox damage;
+    for (size_t i = head; i < n - tail; ++i)
+        damage = damage.Union(recording_.ops[i].box);
+    for (size_t i = head; i < m - tail; ++i)
+        damage = damage.Union(drawn_.ops[i].box);
+    return damage;
+}
+
+void Painter::EndFrame() {
+    changed_ = Damage();
+    if (!changed_.empty()) {
+        const PixelBox area = changed_;
+        const int rows = area.y1 - area.y0;
+        const int bands = std::clamp(rows / kMinBandRows, 1, BandPool::width() * 4);
+        BandPool::Run(bands, [&](int i) {
+            PixelBox band = area;
+            band.y0 = area.y0 + rows * i / bands;
+            band.y1 = area.y0 + rows * (i + 1) / bands;
+            Rasteriser::Run(recording_, pixels_.data(), width_, height_, band);
+            if (bandSink_)
+                bandSink_(band);
+        });
+    }
+    std::swap(drawn_, recording_);
+    drawnValid_ = true;
+    recording_.Clear();
+}
+
+const std::vector<Vector2>& Painter::ShapePolygon(SpriteShape shape) {
+    static const std::vector<Vector2> circle = [] {
         std::vector<Vector2> p;
         for (int i = 0; i < kCircleSegments; ++i) {
             float a = 2.f * Mathf::PI * static_cast<float>(i) / kCircleSegments;
             p.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         }
         return p;
-    }
+    }();
+    static const std::vector<Vector2> triangle{{0.f, 0.f}, {1.f, 0.f}, {0.5f, 1.f}};
+    static const std::vector<Vector2> diamond{{0.5f, 0.f}, {1.f, 0.5f}, {0.5f, 1.f}, {0.f, 0.5f}};
+    static const std::vector<Vector2> rect{{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    switch (shape) {
+    case SpriteShape::Circle:
+        return circle;
     case SpriteShape::Triangle:
-        return {{0.f, 0.f}, {1.f, 0.f}, {0.5f, 1.f}};
+        return triangle;
     case SpriteShape::Diamond:
-        return {{0.5f, 0.f}, {1.f, 0.5f}, {0.5f, 1.f}, {0.f, 0.5f}};
+        return diamond;
     case SpriteShape::Rect:
         break;
     }
-    return {{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}};
+    return rect;
 }
 
 std::vector<Vector2> Painter::Clip(const std::vector<Vector2>& subject, const std::vector<Vector2>& clip) {
@@ -179,7 +209,7 @@ std::vector<Vector2> Painter::Clip(const std::vector<Vector2>& subject, const st
 }
 
 void Painter::FillUnitPolygon(const std::vector<Vector2>& unit, const Quad& quad, Color color,
-                              const SpriteImage* image, Rect uv, bool gray) {
+                              const std::shared_ptr<const SpriteImage>& image, Rect uv, bool gray) {
     if (unit.size() < 3 || color.a <= 0.f)
         return;
     if (!image && gray) {
@@ -190,38 +220,41 @@ void Painter::FillUnitPolygon(const std::vector<Vector2>& unit, const Quad& quad
     screen.reserve(unit.size());
     for (Vector2 u : unit)
         screen.push_back(MapUnit(quad, u));
-    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    PaintOp op;
+    op.r = Byte(color.r);
+    op.g = Byte(color.g);
+    op.b = Byte(color.b);
+    op.a = Byte(color.a);
     if (!image || image->width <= 0 || image->height <= 0) {
-        Scan(screen, [&](uint32_t& px, float, float) { Blend(px, cr, cg, cb, ca); });
+        Record(op, screen);
         return;
     }
     // Unit coordinates of a screen point: invert the quad's parallelogram.
-    Vector2 o = quad[0], eu = quad[3] - quad[0], ev = quad[1] - quad[0];
-    float det = eu.x * ev.y - eu.y * ev.x;
-    if (std::fabs(det) < 1e-6f)
+    op.origin = quad[0];
+    op.eu = quad[3] - quad[0];
+    op.ev = quad[1] - quad[0];
+    op.det = op.eu.x * op.ev.y - op.eu.y * op.ev.x;
+    if (std::fabs(op.det) < 1e-6f)
         return;
-    const int w = image->width, h = image->height;
-    const uint8_t* texels = image->rgba.data();
-    Scan(screen, [&](uint32_t& px, float x, float y) {
-        float dx = x - o.x, dy = y - o.y;
-        float u = (dx * ev.y - dy * ev.x) / det, v = (eu.x * dy - eu.y * dx) / det;
-        float tu = uv.x + u * uv.width, tv = uv.y + v * uv.height;
-        int tx = std::clamp(static_cast<int>(std::floor(tu * static_cast<float>(w))), 0, w - 1);
-        int ty = std::clamp(static_cast<int>(std::floor((1.f - tv) * static_cast<float>(h))), 0, h - 1);
-        const uint8_t* t =
-            texels + (static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) * 4;
-        uint32_t r = t[0], g = t[1], b = t[2];
-        if (gray)
-            r = g = b = (299 * r + 587 * g + 114 * b) / 1000;
-        Blend(px, r * cr / 255, g * cg / 255, b * cb / 255, t[3] * ca / 255);
-    });
+    op.kind = PaintOp::Kind::Image;
+    op.image = image.get();
+    op.uv = uv;
+    op.gray = gray;
+    size_t before = recording_.ops.size();
+    Record(op, screen);
+    if (recording_.ops.size() > before)
+        recording_.keep.push_back(image);
 }
 
 void Painter::FillPolygon(const std::vector<Vector2>& screen, Color color) {
     if (color.a <= 0.f)
         return;
-    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
-    Scan(screen, [&](uint32_t& px, float, float) { Blend(px, cr, cg, cb, ca); });
+    PaintOp op;
+    op.r = Byte(color.r);
+    op.g = Byte(color.g);
+    op.b = Byte(color.b);
+    op.a = Byte(color.a);
+    Record(op, screen);
 }
 
 void Painter::FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Color color) {
@@ -237,8 +270,8 @@ void Painter::FillSegment(Vector2 a, Vector2 b, float widthA, float widthB, Colo
 void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vector2 uvOffset, bool gray,
                          const std::vector<Vector2>* unitClip) {
     if (!sprite) {
-        auto poly = ShapePolygon(SpriteShape::Rect);
-        FillUnitPolygon(unitClip ? Clip(poly, *unitClip) : poly, quad, tint, nullptr, {0.f, 0.f, 1.f, 1.f},
+        const auto& rect = ShapePolygon(SpriteShape::Rect);
+        FillUnitPolygon(unitClip ? Clip(rect, *unitClip) : rect, quad, tint, nullptr, {0.f, 0.f, 1.f, 1.f},
                         gray);
         return;
     }
@@ -268,15 +301,14 @@ void Painter::DrawSprite(const Sprite* sprite, const Quad& quad, Color tint, Vec
                 float u0 = xs[i] + ox - (xs[i] + ox >= 1.f ? 1.f : 0.f);
                 float v0 = ys[j] + oy - (ys[j] + oy >= 1.f ? 1.f : 0.f);
                 // Each cell maps to the image by a pure shift of its unit coordinates.
-                FillUnitPolygon(cell, quad, tint, image.get(), {u0 - xs[i], v0 - ys[j], 1.f, 1.f}, gray);
+                FillUnitPolygon(cell, quad, tint, image, {u0 - xs[i], v0 - ys[j], 1.f, 1.f}, gray);
             }
         return;
     }
-    auto poly = ShapePolygon(sprite->shape);
-    if (unitClip)
-        poly = Clip(poly, *unitClip);
     Color fill = sprite->color * tint;
-    FillUnitPolygon(poly, quad, fill, nullptr, {0.f, 0.f, 1.f, 1.f}, gray);
+    const auto& shape = ShapePolygon(sprite->shape);
+    FillUnitPolygon(unitClip ? Clip(shape, *unitClip) : shape, quad, fill, nullptr, {0.f, 0.f, 1.f, 1.f},
+                    gray);
     if (sprite->label.empty() || unitClip)
         return;
     float w = Vector2::Distance(quad[0], quad[3]), h = Vector2::Distance(quad[0], quad[1]);
@@ -310,30 +342,35 @@ void Painter::DrawText(const std::string& utf8, int pixelSize, bool bold, Vector
         SDL_FreeSurface(rendered);
         if (!s)
             return;
-        Glyphs g;
-        g.w = s->w;
-        g.h = s->h;
-        g.alpha.resize(static_cast<size_t>(g.w) * static_cast<size_t>(g.h));
-        for (int y = 0; y < g.h; ++y) {
+        auto glyphs = std::make_shared<GlyphImage>();
+        glyphs->w = s->w;
+        glyphs->h = s->h;
+        glyphs->alpha.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+        for (int y = 0; y < s->h; ++y) {
             const auto* src = static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-            for (int x = 0; x < g.w; ++x)
-                g.alpha[static_cast<size_t>(y) * g.w + x] = src[x * 4 + 3];
+            for (int x = 0; x < s->w; ++x)
+                glyphs->alpha[static_cast<size_t>(y) * s->w + x] = src[x * 4 + 3];
         }
         SDL_FreeSurface(s);
-        it = texts_.emplace(key, std::move(g)).first;
+        it = texts_.emplace(key, Glyphs{std::move(glyphs), 0}).first;
     }
     Glyphs& g = it->second;
     g.lastUsed = frame_;
-    Bounds clip = ClipBounds();
-    int left = static_cast<int>(std::lround(topLeft.x));
-    int top = static_cast<int>(std::lround(static_cast<float>(height_) - topLeft.y));
-    uint32_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
-    for (int y = std::max(0, clip.y0 - top); y < g.h && top + y < clip.y1; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(top + y) * static_cast<size_t>(width_);
-        for (int x = std::max(0, clip.x0 - left); x < g.w && left + x < clip.x1; ++x)
-            if (uint32_t a = g.alpha[static_cast<size_t>(y) * g.w + x])
-                Blend(row[left + x], cr, cg, cb, a * ca / 255);
-    }
+    PaintOp op;
+    op.kind = PaintOp::Kind::Text;
+    op.r = Byte(color.r);
+    op.g = Byte(color.g);
+    op.b = Byte(color.b);
+    op.a = Byte(color.a);
+    op.glyphs = g.image.get();
+    op.left = static_cast<int>(std::lround(topLeft.x));
+    op.top = static_cast<int>(std::lround(static_cast<float>(height_) - topLeft.y));
+    op.clip = ClipBounds();
+    op.box = PixelBox{op.left, op.top, op.left + g.image->w, op.top + g.image->h}.Intersect(op.clip);
+    if (op.box.empty())
+        return;
+    recording_.ops.push_back(op);
+    recording_.keep.push_back(g.image);
 }
 
 void Painter::PushClip(Rect screen) {

@@ -3,11 +3,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/PaintList.h"
 #include "engine/render/Sprite.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +24,10 @@ using Quad = std::array<Vector2, 4>;
 // software, so the window and the off-screen target show the same pixels at the same cost. Shapes
 // are convex polygons given in the unit square of a quad, so rotated and flipped sprites, fills and
 // placeholder shapes all take one path.
+//
+// Drawing calls between BeginFrame and EndFrame are recorded; EndFrame compares them with the frame
+// last drawn and rasterises only the part that changed, in bands on several threads. The pixels keep
+// the last frame, so what did not change is neither repainted nor, by the window, uploaded again.
 class Painter final {
 public:
     Painter(int width, int height);
@@ -28,19 +35,26 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void SetSize(int width, int height);
-    // Rows from the top, 4 bytes a pixel in R, G, B, A order.
+    // Rows from the top, 4 bytes a pixel in R, G, B, A order: the frame of the last EndFrame.
     const uint8_t* pixels() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
     // The colour of a pixel, y up from the bottom edge; clear outside the frame.
     Color PixelAt(int x, int y) const;
+    // The pixels the last EndFrame changed (rows from the top); empty when the frame was the same.
+    PixelBox changed() const { return changed_; }
 
     void BeginFrame(Color clear);
+    // Draws the frame recorded since BeginFrame.
+    void EndFrame();
+    // Called with each band EndFrame has drawn, on the thread that drew it (the window copies it out
+    // while it is in the cache). Bands do not overlap; the sink must touch nothing else shared.
+    void SetBandSink(std::function<void(const PixelBox&)> sink) { bandSink_ = std::move(sink); }
     void Clear(Color color);
 
     // A convex polygon in the quad's unit square (0,0 bottom-left), in a colour or an image's
     // pixels (uv maps the unit square onto the image, y up).
     void FillUnitPolygon(const std::vector<Vector2>& unit, const Quad& quad, Color color,
-                         const SpriteImage* image = nullptr, Rect uv = {0.f, 0.f, 1.f, 1.f},
-                         bool gray = false);
+                         const std::shared_ptr<const SpriteImage>& image = nullptr,
+                         Rect uv = {0.f, 0.f, 1.f, 1.f}, bool gray = false);
     // A convex polygon in screen pixels.
     void FillPolygon(const std::vector<Vector2>& screen, Color color);
     // A thick line from a to b, its width changing from one end to the other (screen pixels).
@@ -57,22 +71,19 @@ public:
     void PopClip();
 
     // The polygon of a placeholder shape in the unit square.
-    static std::vector<Vector2> ShapePolygon(SpriteShape shape);
+    static const std::vector<Vector2>& ShapePolygon(SpriteShape shape);
     // Convex polygon clipped by a convex polygon (both counter-clockwise).
     static std::vector<Vector2> Clip(const std::vector<Vector2>& subject, const std::vector<Vector2>& clip);
 
 private:
     struct Glyphs {
-        int w = 0;
-        int h = 0;
-        std::vector<uint8_t> alpha; // coverage, rows from the top
+        std::shared_ptr<const GlyphImage> image;
         uint64_t lastUsed = 0;
     };
-    struct Bounds {
-        int x0, y0, x1, y1; // pixel rows from the top, end exclusive
-    };
-    Bounds ClipBounds() const;
-    template <class Shade> void Scan(const std::vector<Vector2>& screen, Shade shade);
+    PixelBox ClipBounds() const;
+    // Records a polygon step; its vertices in screen pixels, y up.
+    void Record(PaintOp op, const std::vector<Vector2>& screen);
+    PixelBox Damage() const;
 
     int width_;
     int height_;
@@ -80,6 +91,11 @@ private:
     uint64_t frame_ = 0;
     std::map<std::tuple<std::string, int, bool>, Glyphs> texts_;
     std::vector<Rect> clips_;
+    PaintList recording_;
+    PaintList drawn_; // what the pixels show
+    bool drawnValid_ = false;
+    PixelBox changed_;
+    std::function<void(const PixelBox&)> bandSink_;
 };
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/sdk/RemoteConfig.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/sdk/Services.h"
@@ -27,7 +26,6 @@ struct RemoteState {
     std::mutex threadMutex;
     std::thread worker;
     std::atomic<bool> running{false};
-    bool quitHooked = false;
 
     ~RemoteState() {
         if (worker.joinable())
@@ -119,11 +117,6 @@ void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, DefaultV
 }
 
 void RemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<void(const FetchTask&)> continuation) {
-    auto& s = State();
-    if (!s.quitHooked) {
-        s.quitHooked = true;
-        Application::quitting.AddPersistentListener([] { WaitForFetch(); });
-    }
     const auto& settings = Services::settings();
     Debug::Log("[sdk] remote config: fetch started");
     Services::Post(

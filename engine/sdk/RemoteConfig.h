@@ -51,8 +51,10 @@ public:
     // The activated remote value, else the default, else a static zero.
     static ConfigValue GetValue(std::string_view key);
 
-    // Waits until a running continuation has returned; for tests and the end of the run.
+    // Waits until a running continuation has returned. The frame that delivers a fetch already
+    // waits, so this returns at once everywhere but inside the continuation's own frame.
     static void WaitForFetch();
+    // True while a continuation runs (seen from it, or from another thread than the main one).
     static bool fetchRunning();
 };
 

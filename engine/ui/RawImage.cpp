@@ -9,7 +9,7 @@ void RawImage::Draw(Painter& painter, const UiSpace& space, float alpha) {
     tint.a *= alpha;
     Quad quad = ScreenCorners(space);
     if (texture_ && texture_->image) {
-        painter.FillUnitPolygon(Painter::ShapePolygon(SpriteShape::Rect), quad, tint, texture_->image.get(),
+        painter.FillUnitPolygon(Painter::ShapePolygon(SpriteShape::Rect), quad, tint, texture_->image,
                                 uvRect_, material().grayscale);
         return;
     }

@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-void PopupShop::Awake() {
-    BindTabs();
-}
-
 void PopupShop::BindTabs() {
     const std::vector<std::pair<engine::Button*, void (PopupShop::*)()>> tabs{
         {btnGoldIAP.get(), &PopupShop::ButtonGoldIAP},
@@ -29,6 +25,7 @@ void PopupShop::BindTabs() {
 }
 
 void PopupShop::OnShow() {
+    BindTabs();
     if (!hasTab_)
         ButtonGoldIAP();
     Popup::OnShow();

@@ -42,8 +42,8 @@ public:
     void SetSpriteButton();
     void SpawnCell(const std::vector<ShopInventory>& list);
 
-    void Awake() override;
-    // Opened with no tab chosen, the shop shows the tab it last had, or the gold packs the first time.
+    // Rebinds the tabs. Opened with no tab chosen, the shop shows the tab it last had, or the gold packs the
+    // first time.
     void OnShow() override;
 
 private:

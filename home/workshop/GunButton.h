@@ -9,7 +9,6 @@
 #include <memory>
 
 namespace engine {
-class Button;
 class GameObject;
 class Image;
 class Text;
@@ -26,7 +25,6 @@ class GunButton final : public engine::Behaviour,
                         public engine::IEndDragHandler,
                         public engine::IPointerExitHandler {
 public:
-    engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> BG;
     engine::Ref<engine::GameObject> focusImage;
     engine::Ref<engine::Image> iconGun;

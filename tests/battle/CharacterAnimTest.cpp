@@ -111,11 +111,11 @@ TEST_F(FigureTest, EffectsWaitTheirDelayInGameTime) {
     driver.RunSeconds(1.0);
     EXPECT_EQ(LiveEffects(), 0);
     engine::Time::timeScale = 1.f;
-    driver.RunSeconds(0.1);
+    driver.RunSeconds(0.2);
     EXPECT_EQ(LiveEffects(), 1);
-    // Without the effects flag nothing is spawned.
+    // Without the effects flag nothing is spawned (the first spark lives 0.5 s).
     a.PlayAnim(AnimID::hit, false, 1.f, false);
-    driver.RunSeconds(0.5);
+    driver.RunSeconds(0.25);
     EXPECT_EQ(LiveEffects(), 1);
 }
 

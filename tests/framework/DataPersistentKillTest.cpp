@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -45,29 +47,42 @@ TEST(DataPersistentKillTest, AKilledSaverLeavesAWholeFileThatNeverGoesBack) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> moment(0, 15000);
 
+    const auto file = dir.path() / "UserDataPath";
+    using Clock = std::chrono::steady_clock;
+    // The first saver is left until its profile is on the disk, so there is a state to lose; the
+    // time that took (process start and first save) sets the window of the random kills, so that
+    // they land before, during and between the writes on slow builds as on fast ones.
+    Clock::duration window{};
     int seen = 0;
+    int advanced = 0;
     for (int kill = 0; kill < 40; ++kill) {
+        const Clock::time_point forked = Clock::now();
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0)
             SaveUntilKilled();
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        if (kill == 0) {
+            while (!std::filesystem::exists(file) && Clock::now() - forked < std::chrono::seconds(10))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            window = std::min<Clock::duration>(2 * (Clock::now() - forked) + std::chrono::milliseconds(5),
+                                               std::chrono::milliseconds(100));
+        } else {
+            std::uniform_int_distribution<Clock::rep> moment(0, window.count());
+            std::this_thread::sleep_until(forked + Clock::duration(moment(random)));
+        }
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended on its own";
 
         std::string bytes;
-        if (!engine::ReadFile(dir.path() / "UserDataPath", bytes)) {
-            ASSERT_EQ(seen, 0) << "a file once written is gone after kill " << kill;
-            continue;
-        }
+        ASSERT_TRUE(engine::ReadFile(file, bytes)) << "no file after kill " << kill;
         auto read = engine::serial::Deserialize<Profile>(bytes);
         ASSERT_TRUE(read.ok()) << "kill " << kill << ": " << read.message;
         ASSERT_GE(read.value.sessionCount, seen) << "the file went back after kill " << kill;
+        advanced += read.value.sessionCount > seen;
         seen = read.value.sessionCount;
     }
-    EXPECT_GT(seen, 0) << "no saver got a profile to the disk";
+    EXPECT_GE(advanced, 5) << "too few kills landed after a saver had written";
 }

@@ -6,6 +6,7 @@
 
 #include "framework/DataPersistent.h"
 
+#include "engine/core/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -11,6 +11,7 @@
 #include "framework/DataPersistent.h"
 #include "framework/GameEvent.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -1,12 +1,19 @@
 #include "tests/shop/ShopFixture.h"
 
 #include "home/notices/NotEnoughtItem.h"
+#include "home/notices/PopupNewUnlockSkin.h"
 #include "home/notices/TutManage.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/Skin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -76,5 +83,33 @@ TEST_F(ShopTest, TheHomeTutorialLeadsToTheWorkshopOnce) {
             driver.RunSeconds(1);
         }
         engine::DestroyImmediate(root);
+    }
+}
+
+// The new-skin popup dresses the hero in the first hero skin naming the unlocked id; an id that
+// names no hero skin, or only a skin of another kind, leaves the figure as it was.
+TEST_F(ShopTest, TheNewSkinPopupWearsTheFirstHeroSkinNamingTheId) {
+    auto data = std::make_shared<engine::skeletal::SkeletonData>();
+    for (const char* name : {"default", "Weapon/Magma_1", "Char/char_blue", "Char/char_blue_2", "Char/main"})
+        data->skins.push_back(std::make_shared<engine::skeletal::Skin>(name));
+    popups().OpenPopup(PopupID::PopupNewUnlockSkin);
+    driver.RunSeconds(1);
+    auto* popup = Popup<PopupNewUnlockSkin>(PopupID::PopupNewUnlockSkin);
+    ASSERT_NE(popup, nullptr);
+    popup->skeletonGraphic->SetSkeletonData(data);
+
+    struct Case {
+        const char* unlocked;
+        const char* worn;
+    };
+    for (const Case& c : {Case{"char_blue", "Char/char_blue"}, Case{"main", "Char/main"},
+                          Case{"luffy", "Char/main"}, Case{"Magma_1", "Char/main"}}) {
+        SCOPED_TRACE(c.unlocked);
+        popup->SetData(c.unlocked);
+        const auto& skin = popup->skeletonGraphic->skeleton().skin();
+        ASSERT_NE(skin, nullptr);
+        EXPECT_EQ(skin->name(), c.worn);
+        EXPECT_EQ(popup->skinsNV,
+                  (std::vector<std::string>{"Char/char_blue", "Char/char_blue_2", "Char/main"}));
     }
 }

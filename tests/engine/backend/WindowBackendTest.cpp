@@ -5,12 +5,17 @@
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/TempDataDir.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 
@@ -79,6 +84,46 @@ TEST(WindowBackend, FeedsInputFocusPauseAndQuitFromWindowEvents) {
     auto file = dir.path() / "window.png";
     EXPECT_TRUE(backend->Screenshot(file.string()));
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// The colour the window shows at a pixel, y up from the bottom edge.
+SDL_Color WindowPixel(int x, int y) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    SDL_Surface* s = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!s)
+        return {};
+    Uint32 p = 0;
+    std::memcpy(&p, static_cast<uint8_t*>(s->pixels) + (s->h - 1 - y) * s->pitch + x * 4, 4);
+    SDL_Color c{};
+    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+TEST(WindowBackend, ShowsTheFramesPixelsAndCopiesWhatChanged) {
+    auto backend = Backend::Create(BackendKind::Window);
+    ASSERT_EQ(backend->kind(), BackendKind::Window);
+    Application::targetFrameRate = 1000;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetBackgroundColor(Color::black());
+    GameObject* marker = GameObject::Create("marker");
+    marker->AddComponent<SpriteRenderer>()->SetSprite(SpriteLibrary::Get("Test/Marker"));
+    const int cx = Screen::width / 2, cy = Screen::height / 2;
+    // The orthographic size of 5 puts 72 pixels in a unit at 720 rows.
+    const int away = cx + 4 * Screen::height / 10;
+    Runtime::Step(1.0 / 60);
+    SDL_Color c = WindowPixel(cx, cy);
+    EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (std::vector<int>{0x20, 0xC0, 0x40})) << "the marker";
+
+    marker->transform().SetPosition({4, 0, 0});
+    Runtime::Step(1.0 / 60);
+    c = WindowPixel(cx, cy);
+    EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (std::vector<int>{0, 0, 0})) << "where it was";
+    c = WindowPixel(away, cy);
+    EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (std::vector<int>{0x20, 0xC0, 0x40})) << "where it went";
 }
 
 } // namespace
