@@ -79,7 +79,7 @@ namespace {
 
 using engine::RectTransform;
 
-constexpr engine::Vector2 kPanelSize{1760.f, 820.f};
+constexpr engine::Vector2 kPanelSize{1760.f, 680.f};
 constexpr engine::Vector2 kCellSize{210.f, 300.f};
 constexpr engine::Vector2 kLastCellSize{330.f, 300.f};
 constexpr float kCellGap = 18.f;
@@ -88,7 +88,7 @@ DailyRewardCellView& BuildCell(RectTransform& parent, int day, float x) {
     const bool last = day == 6;
     RectTransform& rect = PopupLayout::Placed("Day" + std::to_string(day + 1), parent, {0.f, 0.5f},
                                               last ? kLastCellSize : kCellSize);
-    rect.SetAnchoredPosition({x + (last ? kLastCellSize.x : kCellSize.x) / 2.f, -40.f});
+    rect.SetAnchoredPosition({x + (last ? kLastCellSize.x : kCellSize.x) / 2.f, -10.f});
     auto* cell = rect.gameObject().AddComponent<DailyRewardCellView>();
     cell->bgRoot = &PopupLayout::Sprite(rect, "Art/Home/Calendar/DayCell");
     cell->btnCelDay = rect.gameObject().AddComponent<engine::Button>();
@@ -132,7 +132,7 @@ engine::TemplateRegistration dailyRewardTemplate("PopupDailyReward", [](engine::
     title.SetAnchoredPosition({0.f, -62.f});
     PopupLayout::Label(title, 64, "DAILY REWARD");
     RectTransform& hint = PopupLayout::Placed("txtHint", panel, {0.5f, 0.f}, {1400.f, 70.f});
-    hint.SetAnchoredPosition({0.f, 70.f});
+    hint.SetAnchoredPosition({0.f, 55.f});
     PopupLayout::Label(hint, 34, "Come back every day: a new reward opens at midnight")
         .SetColor(HomeColors::steel);
 

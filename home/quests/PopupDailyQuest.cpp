@@ -155,8 +155,8 @@ void PopupDailyQuest::Update() {
     if (!user.userData)
         return;
     const engine::DateTime now = engine::Clock::Now();
-    const std::optional<engine::DateTime> day = QuestDate::Parse(user.DateStartQuest());
-    const std::optional<engine::DateTime> week = QuestDate::Parse(user.DateStartQuestWeek());
+    const std::optional<engine::DateTime> day = engine::DateTime::Parse(user.DateStartQuest());
+    const std::optional<engine::DateTime> week = engine::DateTime::Parse(user.DateStartQuestWeek());
     const engine::TimeSpan dayLeft = day ? day->Add(QuestManager::kDay) - now : engine::TimeSpan{-1};
     const engine::TimeSpan weekLeft = week ? week->Add(QuestManager::kWeek) - now : engine::TimeSpan{-1};
     formattedTime = isWeekQuest ? FormatWeek(weekLeft) : FormatDay(dayLeft);

@@ -8,6 +8,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/popup/PopupLayout.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -38,10 +39,6 @@ void Store(engine::Toggle* toggle, ItemID item, const char* channel) {
 
 } // namespace
 
-std::string PopupSetting::Version() {
-    return "1.0.0";
-}
-
 void PopupSetting::Awake() {
     Apply(toggleMusic.get(), ItemID::Music, "Music");
     Apply(toggleSound.get(), ItemID::Sound, "Sound");
@@ -51,9 +48,9 @@ void PopupSetting::Awake() {
 
 void PopupSetting::OnShow() {
     Popup::OnShow();
-    engine::Debug::Log(Version());
+    engine::Debug::Log(engine::Application::version());
     if (txtVersion)
-        txtVersion->SetText("Version " + Version());
+        txtVersion->SetText("Version " + engine::Application::version());
 }
 
 void PopupSetting::Close() {

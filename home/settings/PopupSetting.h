@@ -4,8 +4,6 @@
 
 #include "engine/core/Ref.h"
 
-#include <string>
-
 namespace engine {
 class Button;
 class Text;
@@ -24,9 +22,6 @@ public:
     engine::Ref<engine::Button> Home;
     engine::Ref<engine::Toggle> toggleMusic;
     engine::Ref<engine::Toggle> toggleSound;
-
-    // The version the settings show.
-    static std::string Version();
 
     void Awake() override;
     void OnShow() override;

@@ -11,6 +11,7 @@
 #include "framework/DataPersistent.h"
 #include "framework/audio/AudioManager.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -124,7 +125,7 @@ TEST_F(HomeTest, SettingsMusicOffIsStoredAndShownUnderBothIds) {
     EXPECT_FALSE(pause->toggleMusic->isOn());
     EXPECT_TRUE(pause->toggleSound->isOn());
     EXPECT_TRUE(pause->isPause);
-    EXPECT_EQ(pause->txtVersion->text(), "Version " + PopupSetting::Version());
+    EXPECT_EQ(pause->txtVersion->text(), "Version " + engine::Application::version());
     EXPECT_EQ(user().Item(ItemID::Music), 0);
 }
 
