@@ -38,6 +38,8 @@ namespace {
 
 using engine::RectTransform;
 
+constexpr float kFigureScale = 150.f;
+
 engine::TemplateRegistration unlockSkinTemplate("PopupNewUnlockSkin", [](engine::GameObject& root) {
     PopupLayout::Root(root);
     auto* popup = root.AddComponent<PopupNewUnlockSkin>();
@@ -51,12 +53,18 @@ engine::TemplateRegistration unlockSkinTemplate("PopupNewUnlockSkin", [](engine:
     PopupLayout::Label(PopupLayout::Stretched("txtTitle", header), 60, "NEW SKIN UNLOCKED!");
     RectTransform& burst = PopupLayout::Placed("burst", panel, {0.5f, 0.5f}, {520.f, 520.f});
     PopupLayout::Sprite(burst, "Art/Home/Notices/Burst").SetRaycastTarget(false);
-    RectTransform& figure = PopupLayout::Placed("skeletonGraphic", panel, {0.5f, 0.3f}, {300.f, 400.f});
+    RectTransform& figure = PopupLayout::Placed("skeletonGraphic", panel, {0.5f, 0.24f}, {300.f, 400.f});
     popup->skeletonGraphic = figure.gameObject().AddComponent<engine::SkeletonGraphic>();
     popup->skeletonGraphic->SetRaycastTarget(false);
     // The hero figure comes with the heroes' art; until it is there the popup shows its burst alone.
-    if (engine::Resources::Locate(std::string("Skeleton/") + PopupNewUnlockSkin::kHeroFigure, ".json"))
+    if (engine::Resources::Locate(std::string("Skeleton/") + PopupNewUnlockSkin::kHeroFigure, ".json")) {
+        popup->skeletonGraphic->startingAnimation = "idle";
+        popup->skeletonGraphic->startingLoop = true;
+        popup->skeletonGraphic->initialSkinName = "main";
         popup->skeletonGraphic->SetSkeletonData(PopupNewUnlockSkin::kHeroFigure);
+    }
+    // The figure is in world units, 100 reference pixels each; drawn at one and a half times that.
+    figure.SetLocalScale({kFigureScale, kFigureScale, 1.f});
     RectTransform& ok = PopupLayout::Placed("btnClose", panel, {0.5f, 0.08f}, {300.f, 100.f});
     popup->btnClose = &PopupLayout::MakeButton(ok, "Art/Home/Notices/BtnGo", "OK");
 });
