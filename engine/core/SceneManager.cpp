@@ -270,7 +270,7 @@ GameObject* FindByPath(std::string_view path, std::string* error) {
         return fail(std::to_string(active.size()) + " active objects match '" + std::string(path) +
                     "'; give its full path");
     if (!found.empty())
-        return fail("'" + std::string(path) + "' is inactive");
+        return fail(std::string("'").append(path).append("' is inactive"));
     return fail("no object matches '" + std::string(path) + "'");
 }
 
