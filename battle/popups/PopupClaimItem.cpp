@@ -72,7 +72,7 @@ void PopupClaimItem::Value(int amount) {
     if (!textVale)
         return;
     textVale->gameObject().SetActive(true);
-    textVale->SetText("+" + std::to_string(amount));
+    textVale->SetText(std::string("+").append(std::to_string(amount)));
 }
 
 void PopupClaimItem::SetData(ItemValue reward, bool) {

@@ -1,4 +1,5 @@
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/GameCall.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -69,7 +70,7 @@ void InvokeScheduler::RunDue() {
         if (call->cancelled || !b)
             continue;
         call->cancelled = true;
-        b->InvokeNow(call->method);
+        CallGame(b, call->method, [b, &call] { b->InvokeNow(call->method); });
     }
 }
 

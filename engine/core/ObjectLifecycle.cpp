@@ -1,6 +1,7 @@
 #include "engine/core/ObjectLifecycle.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
 #include "engine/core/Remains.h"
@@ -84,7 +85,7 @@ void LifecycleAccess::SyncOne(GameObject& go, Behaviour& behaviour, bool allowAw
         if (!allowAwake)
             return;
         b->awoken_ = true;
-        b->Awake();
+        CallGame(b, "Awake", [b] { b->Awake(); });
         if (!(b = ref.get()) || !self)
             return;
         active = go.activeInHierarchy();
@@ -94,10 +95,10 @@ void LifecycleAccess::SyncOne(GameObject& go, Behaviour& behaviour, bool allowAw
         b->enabledState_ = true;
         if (!b->started_)
             State().pendingStarts.emplace_back(b);
-        b->OnEnable();
+        CallGame(b, "OnEnable", [b] { b->OnEnable(); });
     } else if (!want && b->enabledState_) {
         b->enabledState_ = false;
-        b->OnDisable();
+        CallGame(b, "OnDisable", [b] { b->OnDisable(); });
     }
     // Deactivation ends routines; delayed calls outlive it and end only with the behaviour.
     if ((b = ref.get()) && self && !go.activeInHierarchy())
@@ -111,7 +112,7 @@ void LifecycleAccess::DisableForDestroy(GameObject& go) {
             continue;
         if (b->enabledState_) {
             b->enabledState_ = false;
-            b->OnDisable();
+            CallGame(b, "OnDisable", [b] { b->OnDisable(); });
         }
         if ((b = ref.get())) {
             RoutineScheduler::StopAll(*b);
@@ -124,7 +125,7 @@ void LifecycleAccess::CallOnDestroy(GameObject& go) {
     for (auto& ref : BehavioursOf(go))
         if (Behaviour* b = ref.get(); b && b->awoken_) {
             b->awoken_ = false;
-            b->OnDestroy();
+            CallGame(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
 }
 
@@ -216,7 +217,7 @@ void ObjectLifecycle::DestroyImmediate(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->enabledState_) {
             b->enabledState_ = false;
-            b->OnDisable();
+            CallGame(b, "OnDisable", [b] { b->OnDisable(); });
         }
         if (ref) {
             RoutineScheduler::StopAll(*b);
@@ -224,7 +225,7 @@ void ObjectLifecycle::DestroyImmediate(Component& c) {
         }
         if (ref && b->awoken_) {
             b->awoken_ = false;
-            b->OnDestroy();
+            CallGame(b, "OnDestroy", [b] { b->OnDestroy(); });
         }
     }
     if (!ref)
@@ -273,7 +274,7 @@ void ObjectLifecycle::RunPendingStarts() {
         Behaviour* b = batch[i].get();
         if (b && b->enabledState_ && !b->started_) {
             b->started_ = true;
-            b->Start();
+            CallGame(b, "Start", [b] { b->Start(); });
         }
         if (i + 1 == batch.size() && !pending.empty()) {
             for (auto& r : pending)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/InvokeScheduler.h"
@@ -62,7 +63,7 @@ void RunFixedSteps() {
         Time::deltaTime = Time::fixedDeltaTime;
         ForEachEnabled([](Behaviour& b) {
             if (b.hasStarted())
-                b.FixedUpdate();
+                CallGame(&b, "FixedUpdate", [&b] { b.FixedUpdate(); });
         });
         RunHooks(FramePhase::FixedStep);
         RoutineScheduler::RunFixedPass();
@@ -103,14 +104,14 @@ void Runtime::Step(double unscaledDelta) {
     // below and updates next frame, wherever it stands in the list.
     ForEachEnabled([](Behaviour& b) {
         if (b.hasStarted())
-            b.Update();
+            CallGame(&b, "Update", [&b] { b.Update(); });
     });
     RoutineScheduler::RunFramePass();
     RunHooks(FramePhase::PostUpdate);
     ObjectLifecycle::RunPendingStarts();
     ForEachEnabled([](Behaviour& b) {
         if (b.hasStarted())
-            b.LateUpdate();
+            CallGame(&b, "LateUpdate", [&b] { b.LateUpdate(); });
     });
     RunHooks(FramePhase::PostLateUpdate);
     ObjectLifecycle::FlushDestroys();
@@ -123,18 +124,22 @@ void Runtime::Step(double unscaledDelta) {
 
 void Runtime::NotifyFocus(bool focused) {
     Application::isFocused = focused;
-    ForEachEnabled([focused](Behaviour& b) { b.OnApplicationFocus(focused); });
-    Application::focusChanged.Invoke(focused);
+    ForEachEnabled([focused](Behaviour& b) {
+        CallGame(&b, "OnApplicationFocus", [&b, focused] { b.OnApplicationFocus(focused); });
+    });
+    CallGame(nullptr, "Application.focusChanged", [focused] { Application::focusChanged.Invoke(focused); });
 }
 
 void Runtime::NotifyPause(bool paused) {
-    ForEachEnabled([paused](Behaviour& b) { b.OnApplicationPause(paused); });
-    Application::pauseChanged.Invoke(paused);
+    ForEachEnabled([paused](Behaviour& b) {
+        CallGame(&b, "OnApplicationPause", [&b, paused] { b.OnApplicationPause(paused); });
+    });
+    CallGame(nullptr, "Application.pauseChanged", [paused] { Application::pauseChanged.Invoke(paused); });
 }
 
 void Runtime::Shutdown() {
-    ForEachEnabled([](Behaviour& b) { b.OnApplicationQuit(); });
-    Application::quitting.Invoke();
+    ForEachEnabled([](Behaviour& b) { CallGame(&b, "OnApplicationQuit", [&b] { b.OnApplicationQuit(); }); });
+    CallGame(nullptr, "Application.quitting", [] { Application::quitting.Invoke(); });
     PlayerPrefs::Save();
     SceneManager::UnloadAll();
     // Saves made by the teardown itself reach the disk before the program ends.

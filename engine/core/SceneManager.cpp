@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/ObjectLifecycle.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -87,7 +88,7 @@ void SceneManager::LoadScene(const std::string& name) {
     if (s.active) {
         Scene& old = *s.active;
         Unload(old);
-        sceneUnloaded.Invoke(old);
+        CallGame(nullptr, "sceneUnloaded", [&old] { sceneUnloaded.Invoke(old); });
         s.active.reset();
     }
     s.active = std::make_unique<Scene>(name);
@@ -96,7 +97,7 @@ void SceneManager::LoadScene(const std::string& name) {
         BuildScope scope;
         it->second(scene);
     }
-    sceneLoaded.Invoke(scene);
+    CallGame(nullptr, "sceneLoaded", [&scene] { sceneLoaded.Invoke(scene); });
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -269,7 +270,7 @@ GameObject* FindByPath(std::string_view path, std::string* error) {
         return fail(std::to_string(active.size()) + " active objects match '" + std::string(path) +
                     "'; give its full path");
     if (!found.empty())
-        return fail("'" + std::string(path) + "' is inactive");
+        return fail(std::string("'").append(path).append("' is inactive"));
     return fail("no object matches '" + std::string(path) + "'");
 }
 

@@ -11,6 +11,51 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    float lengths = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+    if (lengths < 1e-12f)
+        return identity();
+    float dot = Vector3::Dot(from, to) / lengths;
+    if (dot < -0.999999f) {
+        // Opposite: any axis square to `from` does; take the one nearest to x, else to y.
+        Vector3 axis = Vector3::Cross(Vector3::right(), from);
+        if (axis.sqrMagnitude() < 1e-12f * from.sqrMagnitude())
+            axis = Vector3::Cross(Vector3::up(), from);
+        return AngleAxis(180.f, axis);
+    }
+    Vector3 c = Vector3::Cross(from, to) / lengths;
+    // Half the angle from the sum of the unit quaternion (dot + 1, c) scaled back to length 1.
+    return Quaternion{c.x, c.y, c.z, 1.f + dot}.normalized();
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
+    if (forward.sqrMagnitude() < 1e-12f)
+        return identity();
+    Vector3 f = forward.normalized();
+    Vector3 r = Vector3::Cross(upwards, f);
+    if (r.sqrMagnitude() < 1e-12f)
+        return FromToRotation(Vector3::forward(), f);
+    r = r.normalized();
+    Vector3 u = Vector3::Cross(f, r);
+    // The rotation matrix with columns r, u, f, turned into a quaternion.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.f) {
+        float s = std::sqrt(trace + 1.f) * 2.f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.f + r.x - u.y - f.z) * 2.f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.f + u.y - r.x - f.z) * 2.f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.f + f.z - r.x - u.y) * 2.f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.normalized();
+}
+
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
            AngleAxis(zDeg, Vector3::forward());

@@ -22,6 +22,13 @@ struct Quaternion {
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static float Angle(Quaternion a, Quaternion b);
+    // The rotation whose forward (z) axis points along `forward` and whose up (y) axis leans toward
+    // `upwards`. A zero forward gives the identity; an up along the forward falls back to the
+    // shortest turn from z to the forward.
+    static Quaternion LookRotation(Vector3 forward, Vector3 upwards = Vector3::up());
+    // The shortest turn that carries the direction `from` onto `to`; the identity when either is
+    // zero, half a turn about an axis square to `from` when they are opposite.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
     Vector3 eulerAngles() const; // each in [0, 360)
     Quaternion normalized() const;

@@ -7,7 +7,9 @@
 namespace engine {
 
 // The 32 object layers by name. The engine's own names come first; the game names its layers in
-// data/Settings/Layers.json ({"layers": {"8": "Car"}}), read on first use.
+// data/Settings/Layers.json ({"layers": {"8": "Car"}}), read on first use. The same file holds the
+// collision matrix as the pairs of named layers that never meet ({"ignoreCollisions": [["Car",
+// "Enemy"]]}); the physics world reads it when it starts, and every other pair meets.
 class LayerMask final {
 public:
     static constexpr int kLayerCount = 32;

@@ -1,8 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Remains.h"
+#include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -36,6 +39,31 @@ PhysicsWorld& PhysicsWorld::Get() {
 
 PhysicsWorld::PhysicsWorld() {
     collides_.fill(~0u);
+    LoadCollisionMatrix();
+}
+
+void PhysicsWorld::LoadCollisionMatrix() {
+    const nlohmann::json* file = Resources::LoadJson("Settings/Layers");
+    if (!file || !file->contains("ignoreCollisions"))
+        return;
+    const nlohmann::json& pairs = (*file)["ignoreCollisions"];
+    if (!pairs.is_array()) {
+        Debug::LogWarning("Settings/Layers: ignoreCollisions is not a list of layer pairs");
+        return;
+    }
+    for (const nlohmann::json& pair : pairs) {
+        int a = -1;
+        int b = -1;
+        if (pair.is_array() && pair.size() == 2 && pair[0].is_string() && pair[1].is_string()) {
+            a = LayerMask::NameToLayer(pair[0].get<std::string>());
+            b = LayerMask::NameToLayer(pair[1].get<std::string>());
+        }
+        if (a < 0 || b < 0) {
+            Debug::LogWarning("Settings/Layers: ignoring collision pair " + pair.dump());
+            continue;
+        }
+        SetLayersCollide(a, b, false);
+    }
 }
 
 void PhysicsWorld::Add(Rigidbody2D& body) {

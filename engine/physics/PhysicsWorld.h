@@ -129,6 +129,8 @@ private:
         uint64_t step;
     };
     PhysicsWorld();
+    // The layer pairs data/Settings/Layers.json keeps apart; every other pair meets.
+    void LoadCollisionMatrix();
     static Filter FilterOf(Collider2D& c);
     bool ShouldPair(const Filter& a, const Filter& b) const;
     bool Queryable(Collider2D& c, int layerMask) const;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Remains.h"
 #include "engine/physics/Collider2D.h"
@@ -140,13 +141,13 @@ bool PhysicsWorld::Deliver(Collider2D& to, Collider2D& other, Hook hook, Valid v
         checked = false;
         switch (hook) {
         case Hook::Enter:
-            b->OnTriggerEnter2D(other);
+            CallGame(b, "OnTriggerEnter2D", [b, &other] { b->OnTriggerEnter2D(other); });
             break;
         case Hook::Stay:
-            b->OnTriggerStay2D(other);
+            CallGame(b, "OnTriggerStay2D", [b, &other] { b->OnTriggerStay2D(other); });
             break;
         case Hook::Exit:
-            b->OnTriggerExit2D(other);
+            CallGame(b, "OnTriggerExit2D", [b, &other] { b->OnTriggerExit2D(other); });
             break;
         }
     }

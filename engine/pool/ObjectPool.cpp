@@ -1,11 +1,13 @@
 #include "engine/pool/ObjectPool.h"
 
 #include "engine/core/Despawn.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Templates.h"
 #include "engine/pool/IPoolable.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,6 +19,8 @@ namespace {
 struct Record {
     Ref<GameObject> copy;
     int original = 0;
+    // Counts the spawns, so a life handle can tell its own from a later one.
+    uint32_t spawns = 0;
     bool spawned = false;
 };
 
@@ -42,18 +46,18 @@ void Remember(GameObject& copy, int original) {
             std::erase_if(list, [](const Ref<GameObject>& r) { return !r; });
         s.pruneAt = std::max<size_t>(256, s.records.size() * 2);
     }
-    s.records[copy.GetInstanceID()] = Record{Ref<GameObject>(copy), original, false};
+    s.records[copy.GetInstanceID()] = Record{Ref<GameObject>(copy), original, 0, false};
 }
 
 // Handlers may destroy the copy or parts of it: each target is checked before it is called.
-template <class Call> void Notify(GameObject& go, Call call) {
+template <class Call> void Notify(GameObject& go, std::string_view message, Call call) {
     std::vector<std::pair<Ref<Component>, IPoolable*>> targets;
     for (IPoolable* p : go.GetComponentsInChildren<IPoolable>(true))
         if (auto* c = dynamic_cast<Component*>(p))
             targets.emplace_back(Ref<Component>(c), p);
     for (auto& [ref, target] : targets)
-        if (ref)
-            call(*target);
+        if (Component* c = ref.get())
+            CallGame(c, message, [&call, target] { call(*target); });
 }
 
 GameObject* TakeStored(std::vector<Ref<GameObject>>& list) {
@@ -75,14 +79,18 @@ GameObject& SpawnAt(const GameObject& original, Vector3 position, Quaternion rot
         t.SetLocalScale(original.transform().localScale());
         t.SetPosition(position);
         t.SetRotation(rotation);
-        s.records[copy->GetInstanceID()].spawned = true;
+        Record& record = s.records[copy->GetInstanceID()];
+        record.spawned = true;
+        ++record.spawns;
         copy->SetActive(true);
     } else {
         copy = &Instantiate(original, position, rotation, parent);
         Remember(*copy, original.GetInstanceID());
-        s.records[copy->GetInstanceID()].spawned = true;
+        Record& record = s.records[copy->GetInstanceID()];
+        record.spawned = true;
+        ++record.spawns;
     }
-    Notify(*copy, [](IPoolable& p) { p.OnSpawn(); });
+    Notify(*copy, "OnSpawn", [](IPoolable& p) { p.OnSpawn(); });
     return *copy;
 }
 
@@ -110,7 +118,7 @@ void ObjectPool::Despawn(GameObject& go) {
     it->second.spawned = false;
     int original = it->second.original;
     Ref<GameObject> self(go);
-    Notify(go, [](IPoolable& p) { p.OnDespawn(); });
+    Notify(go, "OnDespawn", [](IPoolable& p) { p.OnDespawn(); });
     if (!self)
         return;
     go.SetActive(false);
@@ -126,6 +134,34 @@ bool ObjectPool::IsSpawned(const GameObject& go) {
     auto& s = State();
     auto it = s.records.find(go.GetInstanceID());
     return it != s.records.end() && it->second.spawned;
+}
+
+PoolLife ObjectPool::LifeOf(GameObject& go) {
+    auto& s = State();
+    auto it = s.records.find(go.GetInstanceID());
+    return PoolLife{Ref<GameObject>(go), it == s.records.end() ? 0 : it->second.spawns};
+}
+
+bool ObjectPool::IsCurrent(const PoolLife& life) {
+    GameObject* go = life.copy.get();
+    if (!go || go->isDestroyPending())
+        return false;
+    auto& s = State();
+    auto it = s.records.find(go->GetInstanceID());
+    if (it == s.records.end())
+        return life.spawn == 0;
+    return it->second.spawned && it->second.spawns == life.spawn;
+}
+
+bool ObjectPool::Despawn(const PoolLife& life) {
+    if (!IsCurrent(life))
+        return false;
+    Despawn(*life.copy);
+    return true;
+}
+
+bool PoolLife::IsCurrent() const {
+    return ObjectPool::IsCurrent(*this);
 }
 
 void ObjectPool::Preload(const GameObject& original, int count) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/pool/PoolLife.h"
 
 namespace engine {
 
@@ -21,6 +22,12 @@ public:
     // other object is destroyed.
     static void Despawn(GameObject& go);
     static bool IsSpawned(const GameObject& go);
+    // The life the copy lives now: a later Despawn through it ends only this spawn.
+    static PoolLife LifeOf(GameObject& go);
+    static bool IsCurrent(const PoolLife& life);
+    // Despawns the copy only while it still lives that life; true when it did. A stale handle
+    // (the copy was despawned since, and perhaps spawned again) does nothing.
+    static bool Despawn(const PoolLife& life);
     // Builds copies ahead, inactive and not yet woken, until `count` wait for the template.
     static void Preload(const GameObject& original, int count);
     // Copies of that template waiting for reuse.

@@ -1,4 +1,5 @@
 #include "engine/sdk/CallbackQueue.h"
+#include "engine/core/GameCall.h"
 
 #include "engine/core/Debug.h"
 
@@ -22,7 +23,7 @@ void CallbackQueue::Deliver() {
     for (auto& e : due) {
         if (!e.label.empty())
             Debug::Log("[sdk] " + e.label);
-        e.callback();
+        CallGame(nullptr, e.label.empty() ? std::string_view("a service callback") : e.label, e.callback);
     }
     std::lock_guard lock(mutex_);
     deliveringThread_ = {};

@@ -1,5 +1,6 @@
 #include "engine/tween/SequenceCore.h"
 
+#include "engine/core/GameCall.h"
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void SequenceCore::ApplyAt(double pos, bool forward) {
             continue;
         callbacks_[i].fired = true;
         auto fn = callbacks_[i].fn;
-        fn();
+        CallGame(target(), "AppendCallback", fn);
         if (killed)
             return;
     }

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
+#include "engine/core/GameCall.h"
 #include <cmath>
 #include <limits>
 
@@ -81,11 +82,11 @@ void TweenCore::Goto(double t) {
     if (killed)
         return;
     if (onUpdate)
-        onUpdate();
+        CallGame(target(), "OnUpdate", [this] { onUpdate(); });
     if (finished && !completed && !killed) {
         completed = true;
         if (onComplete)
-            onComplete();
+            CallGame(target(), "OnComplete", [this] { onComplete(); });
     }
 }
 

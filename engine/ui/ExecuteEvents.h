@@ -1,7 +1,12 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,12 +34,14 @@ struct ExecuteEvents final {
     template <class H, class F> static bool Execute(GameObject* go, F call) {
         if (!go || !CanHandle<H>(*go))
             return false;
-        std::vector<H*> handlers;
+        std::vector<std::pair<Ref<Component>, H*>> handlers;
         for (const auto& c : go->components())
             if (auto* h = dynamic_cast<H*>(c.get()); h && IsLive(*c))
-                handlers.push_back(h);
-        for (H* h : handlers)
-            call(*h);
+                handlers.emplace_back(c.get(), h);
+        // A handler may destroy the ones after it.
+        for (auto& [component, h] : handlers)
+            if (Component* c = component.get())
+                CallGame(c, H::kMessage, [&call, h] { call(*h); });
         return true;
     }
 

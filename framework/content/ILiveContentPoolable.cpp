@@ -72,6 +72,19 @@ void ILiveContentPoolable::Kill() {
     engine::ObjectPool::Despawn(gameObject());
 }
 
+engine::PoolLife ILiveContentPoolable::life() {
+    return engine::ObjectPool::LifeOf(gameObject());
+}
+
+bool ILiveContentPoolable::KillLife(const engine::PoolLife& life) {
+    engine::GameObject* go = life.get();
+    auto* content = go ? go->GetComponent<ILiveContentPoolable>() : nullptr;
+    if (!content || !content->isAlive())
+        return false;
+    content->Kill();
+    return true;
+}
+
 void ILiveContentPoolable::DestroyObj() {
     if (!killed)
         KillBookkeeping();

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/pool/IPoolable.h"
+#include "engine/pool/PoolLife.h"
 
 #include <array>
 #include <functional>
@@ -62,6 +63,10 @@ public:
 
     // True from the spawn to the kill.
     bool isAlive() const { return !killed; }
+    // This spawn, for a kill that must not reach a later spawn of the same copy.
+    engine::PoolLife life();
+    // Kills the copy only while it still lives that spawn; true when it did.
+    static bool KillLife(const engine::PoolLife& life);
 
 private:
     static bool IsBucket(QueryID id) { return id >= QueryID::AllEnemy && id < QueryID::Max; }

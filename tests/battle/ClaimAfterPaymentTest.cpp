@@ -48,7 +48,7 @@ TEST_F(ClaimTest, PaymentsOfEveryKindEndInTheClaimPopup) {
         EXPECT_EQ(user().Item(c.reward.item), before + c.reward.value);
         ASSERT_TRUE(ClaimOpen());
         EXPECT_EQ(Claim()->itemValue.item, c.reward.item);
-        EXPECT_EQ(Claim()->textVale->text(), "+" + std::to_string(c.reward.value));
+        EXPECT_EQ(Claim()->textVale->text(), std::string("+").append(std::to_string(c.reward.value)));
         EXPECT_EQ(user().Item(ItemID::Watch50Ads), ++quests);
 
         Tap(kCollect);

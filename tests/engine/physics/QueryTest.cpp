@@ -13,7 +13,8 @@ using namespace physics_test;
 
 TEST(OverlapCircle, SeesTriggersAndStaticCollidersAndStopsAtTheArraySize) {
     for (int i = 0; i < 8; ++i)
-        MakeThing("e" + std::to_string(i), static_cast<float>(i), 0.f, i % 2 == 0, std::nullopt);
+        MakeThing(std::string("e").append(std::to_string(i)), static_cast<float>(i), 0.f, i % 2 == 0,
+                  std::nullopt);
     MakeThing("far", 50.f, 0.f, true, RigidbodyType2D::Kinematic);
     std::array<Ref<Collider2D>, 5> results;
     EXPECT_EQ(Physics2D::OverlapCircleNonAlloc({3.5f, 0.f}, 100.f, results), 5);

@@ -82,8 +82,8 @@ TEST_P(TriggerChurn, MessagesStayInOrderWhileHandlersKillHideAndReuseBothSides) 
     std::vector<Ref<GameObject>> all;
     for (int i = 0; i < 40; ++i) {
         auto type = i % 3 == 0 ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
-        Thing t = MakeThing("t" + std::to_string(i), Random::Range(-5.f, 5.f), Random::Range(-2.f, 2.f),
-                            i % 4 != 0, type, i % 2 == 0);
+        Thing t = MakeThing(std::string("t").append(std::to_string(i)), Random::Range(-5.f, 5.f),
+                            Random::Range(-2.f, 2.f), i % 4 != 0, type, i % 2 == 0);
         DestroyImmediate(t.log);
         t.go->AddComponent<Auditor>();
         all.emplace_back(t.go);

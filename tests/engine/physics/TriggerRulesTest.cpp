@@ -120,7 +120,8 @@ TEST(TriggerPairs, ABrokenPositionNeitherStopsTheStepNorTouches) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<Thing> crowd;
     for (int i = 0; i < 20; ++i)
-        crowd.push_back(MakeThing("t" + std::to_string(i), 0.1f * i, 0.f, true, kKinematic));
+        crowd.push_back(
+            MakeThing(std::string("t").append(std::to_string(i)), 0.1f * i, 0.f, true, kKinematic));
     Thing broken = MakeThing("broken", nan, nan, true, kKinematic);
     Thing far = MakeThing("far", 1.0e35f, -1.0e35f, true, kKinematic);
     Steps(2);

@@ -157,3 +157,34 @@ TEST(ObjectPool, CopiesGoWithTheirSceneAndTheNextSceneBuildsAfresh) {
     EXPECT_EQ(fresh.scene(), SceneManager::GetActiveScene());
     EXPECT_TRUE(ObjectPool::IsSpawned(fresh));
 }
+
+TEST(ObjectPool, AKillThroughTheHandleOfAnEarlierLifeDoesNothing) {
+    GameObject& original = Templates::Get("PoolTest.Shell");
+    GameObject& copy = ObjectPool::Spawn(original);
+    PoolLife first = ObjectPool::LifeOf(copy);
+    EXPECT_TRUE(first.IsCurrent());
+    EXPECT_TRUE(ObjectPool::Despawn(first));
+    // The same copy comes back for a new life; the old handle stays stale.
+    GameObject& again = ObjectPool::Spawn(original);
+    ASSERT_EQ(&again, &copy);
+    PoolLife second = ObjectPool::LifeOf(again);
+    EXPECT_FALSE(first.IsCurrent());
+    EXPECT_EQ(first.get(), nullptr);
+    EXPECT_FALSE(ObjectPool::Despawn(first));
+    EXPECT_TRUE(ObjectPool::IsSpawned(again));
+    EXPECT_EQ(second.get(), &again);
+    EXPECT_TRUE(ObjectPool::Despawn(second));
+    EXPECT_FALSE(ObjectPool::IsSpawned(again));
+    EXPECT_FALSE(ObjectPool::Despawn(second));
+}
+
+TEST(ObjectPool, TheLifeOfAnObjectThePoolDidNotMakeIsTheObjectsOwn) {
+    GameObject* loose = GameObject::Create("loose");
+    PoolLife life = ObjectPool::LifeOf(*loose);
+    EXPECT_TRUE(life.IsCurrent());
+    EXPECT_TRUE(ObjectPool::Despawn(life));
+    EXPECT_FALSE(life.IsCurrent());
+    Runtime::Step(1.0 / 60.0);
+    EXPECT_FALSE(life.copy);
+    EXPECT_FALSE(ObjectPool::Despawn(life));
+}

@@ -51,7 +51,8 @@ TEST(SkeletonData, MissingOrMalformedDataIsRefusedWithAReason) {
 
     json manyBones = good;
     for (int i = 0; i < 600; ++i)
-        manyBones["bones"].push_back({{"name", "b" + std::to_string(i)}, {"parent", "root"}});
+        manyBones["bones"].push_back(
+            {{"name", std::string("b").append(std::to_string(i))}, {"parent", "root"}});
     struct Case {
         const char* what;
         json data;

@@ -92,10 +92,10 @@ TEST_F(AudioAssistantTest, TheTwentyFirstBusySoundGoesToTheFirstSource) {
     Clip("long", 5.f);
     auto& a = Make();
     for (int i = 0; i < 21; ++i)
-        AddSound(a, "s" + std::to_string(i), "", {"long"});
+        AddSound(a, std::string("s").append(std::to_string(i)), "", {"long"});
     a.Init();
     for (int i = 0; i < 21; ++i)
-        EXPECT_FLOAT_EQ(AudioAssistant::PlaySound("s" + std::to_string(i)), 5.f);
+        EXPECT_FLOAT_EQ(AudioAssistant::PlaySound(std::string("s").append(std::to_string(i))), 5.f);
     const auto& played = Rec().played();
     ASSERT_EQ(played.size(), 21u);
     EXPECT_EQ(played[19].source, "SoundSource20");

@@ -227,3 +227,19 @@ TEST(ContentPoolable, PlainTemplatesAreClonedAndDestroyObjBypassesThePool) {
     EXPECT_FALSE(go);
     EXPECT_EQ(engine::ObjectPool::StoredCount(engine::Templates::Get("PoolTest.First")), 0);
 }
+
+TEST(ContentPoolable, AKillThroughAnEarlierSpawnsLifeLeavesTheCopysNewSpawnAlone) {
+    MakeRegistry();
+    Item* first = ContentPoolable::Emit(ItemID::bullet_1);
+    engine::PoolLife firstLife = first->life();
+    gLog.clear();
+    EXPECT_TRUE(ILiveContentPoolable::KillLife(firstLife));
+    Item* again = ContentPoolable::Emit(ItemID::bullet_1);
+    ASSERT_EQ(again, first);
+    engine::PoolLife secondLife = again->life();
+    EXPECT_FALSE(ILiveContentPoolable::KillLife(firstLife));
+    EXPECT_TRUE(again->gameObject().activeInHierarchy());
+    EXPECT_EQ(gLog, (std::vector<std::string>{"kill PoolTest.First"}));
+    EXPECT_TRUE(ILiveContentPoolable::KillLife(secondLife));
+    EXPECT_FALSE(again->gameObject().activeSelf());
+}
