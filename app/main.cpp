@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +22,9 @@
 namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Where the wall clock of a seeded headless run starts when no --clock is given: the dates of a
+// replayed run must not depend on the day it is replayed.
+constexpr const char* kSeededClockStart = "2026-01-01T10:00:00";
 
 struct Options {
     bool headless = false;
@@ -31,6 +35,8 @@ struct Options {
     std::string script;
     std::string settings;
     std::string screenshot;
+    std::string clock;
+    std::string scene;
 };
 
 bool ReadScript(const std::string& path, std::vector<engine::ScriptCommand>& commands, std::string& error) {
@@ -75,13 +81,28 @@ int main(int argc, char** argv) {
                    "Folder for the profile and other files (default: XDG data folder)");
     cli.add_option("--script", o.script,
                    "Script of inputs, one command a line: wait S, frames N, tap PATH, drag X0 Y0 X1 Y1 S, "
-                   "key back, screenshot FILE, dump FILE, popup ID (opens a popup by its id's name), quit")
+                   "key back, screenshot FILE, dump FILE, hash FILE (a digest of the game's state), "
+                   "clock ISO-TIME|+DURATION (sets or moves the wall clock: +1d, +2h, +30m, +10s), "
+                   "popup ID (opens a popup by its id's name), quit")
         ->check(CLI::ExistingFile);
     cli.add_option("--settings", o.settings,
                    "Settings of the simulated ad, consent and analytics services, laid over "
                    "data/Settings/services.json")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame at the end of the run");
+    cli.add_option(
+           "--clock", o.clock,
+           std::string("Local wall-clock time at the start, as 2026-01-02T09:00:00; it then runs with the "
+                       "game's time. Headless runs always run the clock with the game's time: from "
+                       "--clock, else from ") +
+               kSeededClockStart + " with --seed, else from the system's time")
+        ->check([](const std::string& text) {
+            return engine::DateTime::Parse(text)
+                       ? std::string()
+                       : "'" + text + "' is not a local time like 2026-01-02T09:00:00";
+        });
+    cli.add_option("--scene", o.scene,
+                   "Open this registered scene instead of the start-up scene (trial scenes)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -97,6 +118,11 @@ int main(int argc, char** argv) {
     engine::RunOptions::settingsPath = o.settings;
     engine::RunOptions::seed = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}();
     engine::Random::InitState(engine::RunOptions::seed);
+    if (!o.clock.empty())
+        engine::Clock::Start(*engine::DateTime::Parse(o.clock));
+    else if (engine::RunOptions::headless)
+        engine::Clock::Start(o.seed >= 0 ? *engine::DateTime::Parse(kSeededClockStart)
+                                         : engine::Clock::Now());
 
     std::vector<engine::ScriptCommand> commands;
     std::string error;
@@ -111,7 +137,12 @@ int main(int argc, char** argv) {
     // Headless runs record their sounds; a window run plays them (silently when no device opens).
     if (!engine::RunOptions::headless)
         engine::AudioSystem::UseMixer();
-    OpenStartScene();
+    if (o.scene.empty())
+        OpenStartScene();
+    else if (engine::SceneManager::IsRegistered(o.scene))
+        engine::SceneManager::LoadScene(o.scene);
+    else
+        return Fail("no scene named " + o.scene);
     engine::Driver driver(kHeadlessFrame);
     int64_t limit = o.frames;
     if (o.seconds > 0.0) {

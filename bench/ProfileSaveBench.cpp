@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "framework/DataPersistent.h"
 #include "profile/User.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,8 @@
 
 namespace {
 
-// One counter write of a first-run profile: the setter rewrites the whole file every time.
+// One counter write of a first-run profile on the main thread: the setter marks the profile, which
+// is written at the end of the frame (see SaveFrameBench for the frame's whole cost).
 void BM_ProfileItemWrite(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("railfort-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -21,6 +23,7 @@ void BM_ProfileItemWrite(benchmark::State& state) {
     for (auto _ : state) {
         user.Item(ItemID::Kill100Zombies) = ++value;
     }
+    DataPersistent::Flush();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(dir / User::UserDataPath));
     std::filesystem::remove_all(dir);
 }

@@ -5,17 +5,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/PngCodec.h"
+#include "engine/serial/SaveQueue.h"
 
-#include <set>
 #include <system_error>
 
 namespace {
-
-// Files saved since the last checkpoint.
-std::set<std::filesystem::path>& Unsynced() {
-    static std::set<std::filesystem::path> paths;
-    return paths;
-}
 
 // The checkpoints: the application going to the background, quitting, and every scene change.
 void HookCheckpoints() {
@@ -40,54 +34,93 @@ std::filesystem::path DataPersistent::PathOf(std::string_view fileName, bool pri
     return engine::Application::persistentDataPath() / fileName;
 }
 
-bool DataPersistent::WriteRecordFile(const std::filesystem::path& path, const std::string& bytes) {
-    if (!engine::WriteFileAtomic(path, bytes, engine::Durability::Buffered))
-        return false;
-    Unsynced().insert(path);
+void DataPersistent::MarkRecordFile(const std::filesystem::path& path, std::function<std::string()> encode) {
     HookCheckpoints();
-    return true;
+    engine::serial::SaveQueue::Mark(path, std::move(encode));
 }
 
-bool DataPersistent::ReadRecordFile(const std::filesystem::path& path, std::string& bytes) {
+void DataPersistent::HandOverRecordFile(const std::filesystem::path& path, std::string bytes) {
+    HookCheckpoints();
+    engine::serial::SaveQueue::HandOver(path, std::move(bytes));
+}
+
+bool DataPersistent::ReadRecordFile(const std::filesystem::path& path, std::string& bytes, bool& fromDisk) {
+    if (auto pending = engine::serial::SaveQueue::Pending(path)) {
+        bytes = *pending;
+        fromDisk = false;
+        return true;
+    }
+    fromDisk = true;
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
+    const bool exists = std::filesystem::exists(path, ec);
+    if (ec) {
+        // Not an absence: the file may well be there, so it is neither reported missing nor moved.
+        engine::Debug::Log(path.string() + ": " + ec.message());
+        return false;
+    }
+    if (!exists) {
         engine::Debug::Log("Could not find file \"" + path.string() + "\"");
         return false;
     }
     uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) {
-        Unreadable(path, ec.message());
+        Unreadable(path, ec.message(), {}, true);
         return false;
     }
     if (size > kMaxFileBytes) {
-        Unreadable(path, "file of " + std::to_string(size) + " bytes is too large for a record");
+        Unreadable(path, "file of " + std::to_string(size) + " bytes is too large for a record", {}, true);
         return false;
     }
     if (!engine::ReadFile(path, bytes)) {
-        Unreadable(path, "cannot read the file");
+        Unreadable(path, "cannot read the file", {}, true);
         return false;
     }
     return true;
 }
 
-void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_view message) {
+void DataPersistent::Unreadable(const std::filesystem::path& path, std::string_view message,
+                                const std::string& bytes, bool fromDisk) {
     engine::Debug::Log(path.string() + ": " + std::string(message));
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
+    const std::filesystem::path aside = AsidePath(path);
+    if (!fromDisk) {
+        // The last save itself cannot be read back: keep its bytes and let the owner's fresh save
+        // take its place.
+        engine::serial::SaveQueue::Discard(path);
+        if (engine::WriteFileAtomic(aside, bytes))
+            engine::Debug::LogWarning("Kept the unreadable record as " + aside.string());
+        return;
+    }
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
     if (ec)
         engine::Debug::LogError("Cannot keep " + path.string() + " aside: " + ec.message());
     else
         engine::Debug::LogWarning("Kept the unreadable file as " + aside.string());
-    Unsynced().erase(path);
 }
 
-void DataPersistent::KeepCopyAside(const std::filesystem::path& path) {
+void DataPersistent::KeepCopyAside(const std::filesystem::path& path, const std::string& bytes) {
+    // The file stays in place until its owner saves, so a second read must not copy it again.
+    for (int copy = 0; copy < kKeptCopies; ++copy) {
+        std::string kept;
+        if (engine::ReadFile(AsideName(path, copy), kept) && kept == bytes)
+            return;
+    }
+    engine::WriteFileAtomic(AsidePath(path), bytes);
+}
+
+std::filesystem::path DataPersistent::AsideName(const std::filesystem::path& path, int copy) {
     std::filesystem::path aside = path;
-    aside += ".corrupt";
-    std::error_code ec;
-    std::filesystem::copy_file(path, aside, std::filesystem::copy_options::overwrite_existing, ec);
+    aside += copy == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(copy);
+    return aside;
+}
+
+std::filesystem::path DataPersistent::AsidePath(const std::filesystem::path& path) {
+    for (int copy = 0; copy < kKeptCopies - 1; ++copy) {
+        std::error_code ec;
+        if (!std::filesystem::exists(AsideName(path, copy), ec) && !ec)
+            return AsideName(path, copy);
+    }
+    return AsideName(path, kKeptCopies - 1);
 }
 
 bool DataPersistent::SaveTexture2D(std::string_view fileName, const engine::SpriteImage& texture,
@@ -114,15 +147,16 @@ std::shared_ptr<engine::SpriteImage> DataPersistent::ReadTexture2D(std::string_v
 
 void DataPersistent::ClearData(std::string_view fileName, bool privateFolder) {
     std::filesystem::path path = PathOf(fileName, privateFolder);
+    engine::serial::SaveQueue::Discard(path);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec)
         engine::Debug::LogError("Cannot delete " + path.string() + ": " + ec.message());
-    Unsynced().erase(path);
 }
 
 void DataPersistent::ClearAll() {
     const std::filesystem::path& folder = engine::Application::persistentDataPath();
+    engine::serial::SaveQueue::DiscardAll();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::error_code removeError;
@@ -130,22 +164,13 @@ void DataPersistent::ClearAll() {
         if (removeError)
             engine::Debug::LogError("Cannot delete " + entry.path().string() + ": " + removeError.message());
     }
-    Unsynced().clear();
     engine::Debug::Log("Clear Data Success " + folder.string());
 }
 
 bool DataPersistent::Flush() {
-    bool ok = true;
-    for (const auto& path : Unsynced()) {
-        if (!engine::SyncFile(path)) {
-            engine::Debug::LogError("Cannot sync " + path.string());
-            ok = false;
-        }
-    }
-    Unsynced().clear();
-    return ok;
+    return engine::serial::SaveQueue::Flush();
 }
 
 size_t DataPersistent::UnsyncedCount() {
-    return Unsynced().size();
+    return engine::serial::SaveQueue::PendingCount();
 }

@@ -4,52 +4,61 @@
 #include "engine/serial/Serializer.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 // Record files: one record graph per named file in the application's data folder.
 //
-// A save replaces the file atomically (a temporary file beside it, renamed over the old one), so
-// a crash or a full disk in mid-save leaves the previous file whole; a failed save logs and
-// leaves both the record and the old file as they were. Saves do not wait for the disk: call
-// Flush at checkpoints (pause, quit, scene change) to make every file saved since the last one
-// durable. A file that exists but cannot be read is kept aside as "<name>.corrupt" before the
-// read reports empty, so a fresh record saved in its place cannot destroy the only copy.
-// Main thread only.
+// Saves are off the frame: a save hands the record to the engine's save queue, and once a frame,
+// after the frame's updates, each saved file is encoded once and written by a writer thread, which
+// replaces it atomically (a temporary file beside it, fsync, rename). A crash or a full disk in
+// mid-save leaves the previous file whole, and a file never goes back to an older state. A read
+// sees the last save, even before it reaches the disk. Flush (pause, quit, every scene change)
+// waits until every save is on disk. A file that exists but cannot be read is kept aside as
+// "<name>.corrupt" (then "<name>.corrupt.1", ...) before the read reports empty, so a fresh record
+// saved in its place cannot destroy the only copy. Main thread only.
 class DataPersistent final {
 public:
-    // Saves `data` as the whole content of the file; nothing when `data` is null. True when the
-    // file now holds the record.
+    // Marks the file to be saved with the record as it stands at the end of the frame (the queue
+    // keeps the record alive until then); nothing when `data` is null. True when marked.
+    template <class T>
+    static bool SaveData(std::string_view fileName, const std::shared_ptr<T>& data,
+                         bool privateFolder = true) {
+        if (!data)
+            return false;
+        MarkRecordFile(PathOf(fileName, privateFolder), [data] { return engine::serial::Serialize(*data); });
+        return true;
+    }
+    // A record the caller owns cannot be kept until the end of the frame, so it is encoded at once;
+    // the file is still written off the frame. Nothing when `data` is null. True when handed over.
     template <class T>
     static bool SaveData(std::string_view fileName, const T* data, bool privateFolder = true) {
         if (!data)
             return false;
-        return WriteRecordFile(PathOf(fileName, privateFolder), engine::serial::Serialize(*data));
-    }
-    template <class T>
-    static bool SaveData(std::string_view fileName, const std::shared_ptr<T>& data,
-                         bool privateFolder = true) {
-        return SaveData(fileName, data.get(), privateFolder);
+        HandOverRecordFile(PathOf(fileName, privateFolder), engine::serial::Serialize(*data));
+        return true;
     }
 
     // The root record of the file when it is a T; empty when the file is missing, unreadable or
     // holds another type. The last reads without a log line and leaves the file in place, but a copy
-    // is kept as "<name>.corrupt": a damaged type name reads this way too, and the owner's fresh
-    // save would otherwise leave no copy of the player's data.
+    // is kept aside: a damaged type name reads this way too, and the owner's fresh save would
+    // otherwise leave no copy of the player's data.
     template <class T>
     static std::shared_ptr<T> ReadDataExist(std::string_view fileName, bool privateFolder = true) {
         std::filesystem::path path = PathOf(fileName, privateFolder);
         std::string bytes;
-        if (!ReadRecordFile(path, bytes))
+        bool fromDisk = false;
+        if (!ReadRecordFile(path, bytes, fromDisk))
             return nullptr;
         auto read = engine::serial::Deserialize<T>(bytes);
         if (read.status == engine::serial::ReadStatus::Ok)
             return std::make_shared<T>(std::move(read.value));
         if (read.status == engine::serial::ReadStatus::Error)
-            Unreadable(path, read.message);
+            Unreadable(path, read.message, bytes, fromDisk);
         else
-            KeepCopyAside(path);
+            KeepCopyAside(path, bytes);
         return nullptr;
     }
 
@@ -66,9 +75,9 @@ public:
     static void ClearData(std::string_view fileName, bool privateFolder = true);
     // Deletes every file and folder inside the data folder.
     static void ClearAll();
-    // Makes every file saved since the last checkpoint durable (fsync). False when one failed.
+    // Waits until every file saved so far is written and synced. False when a write failed.
     static bool Flush();
-    // Files saved since the last checkpoint. Pause, quit and every scene change are checkpoints.
+    // Files saved whose newest record is not yet on disk. Pause, quit and every scene change flush.
     static size_t UnsyncedCount();
 
     // The data folder, "/", then the name; the name alone when `privateFolder` is false.
@@ -76,10 +85,19 @@ public:
 
     // Largest record file a read accepts.
     static constexpr uintmax_t kMaxFileBytes = 64u << 20;
+    // Damaged copies kept of one file: the first ones, the newest taking the last place when full.
+    static constexpr int kKeptCopies = 5;
 
 private:
-    static bool WriteRecordFile(const std::filesystem::path& path, const std::string& bytes);
-    static bool ReadRecordFile(const std::filesystem::path& path, std::string& bytes);
-    static void Unreadable(const std::filesystem::path& path, std::string_view message);
-    static void KeepCopyAside(const std::filesystem::path& path);
+    static void MarkRecordFile(const std::filesystem::path& path, std::function<std::string()> encode);
+    static void HandOverRecordFile(const std::filesystem::path& path, std::string bytes);
+    // The newest bytes of the file: the last save when it is not on disk yet, else the file's.
+    static bool ReadRecordFile(const std::filesystem::path& path, std::string& bytes, bool& fromDisk);
+    static void Unreadable(const std::filesystem::path& path, std::string_view message,
+                           const std::string& bytes, bool fromDisk);
+    static void KeepCopyAside(const std::filesystem::path& path, const std::string& bytes);
+    // "<name>.corrupt" for the first copy, then "<name>.corrupt.1", ...
+    static std::filesystem::path AsideName(const std::filesystem::path& path, int copy);
+    // The first free place for a damaged copy, or the last place when all are taken.
+    static std::filesystem::path AsidePath(const std::filesystem::path& path);
 };

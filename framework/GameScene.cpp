@@ -59,6 +59,7 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     engine::Templates::Build("TutorialManager");
     // The scene's content registry: everything the scene spawns by item id comes from it.
     engine::Templates::Build("ContentPoolable");
+    engine::Templates::Build("QuestManager");
 });
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "framework/SplashScene.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/utils/EnumValueList.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -377,3 +379,7 @@ std::optional<ItemID> ItemIDFromName(std::string_view name);
 constexpr std::string_view SerialTypeName(ItemID) {
     return "ItemID";
 }
+
+template <> struct EnumValueList<ItemID> {
+    static std::span<const ItemID> Get() { return AllItemIDs(); }
+};

@@ -67,7 +67,7 @@ void User::Init() {
 }
 
 void User::Save() {
-    DataPersistent::SaveData(UserDataPath, userData.get(), true);
+    DataPersistent::SaveData(UserDataPath, userData, true);
 }
 
 void User::Clear() {

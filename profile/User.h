@@ -11,7 +11,8 @@
 #include <vector>
 
 // The player profile: counters and flags keyed by item id, and the typed records of UserData.
-// One object for the whole run, read once at start-up; every counter write saves the whole file.
+// One object for the whole run, read once at start-up. Every counter write saves: the profile is
+// marked, and the whole file is written once at the end of the frame, as the record then stands.
 // Callers that change a record or list in place call Save themselves.
 class User final {
 public:

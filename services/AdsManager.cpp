@@ -34,6 +34,10 @@ float Now() {
     return engine::Time::time;
 }
 
+double RealNow() {
+    return engine::Time::unscaledTimeAsDouble;
+}
+
 } // namespace
 
 void AdsManager::Awake() {
@@ -44,6 +48,26 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
     StartCoroutine(WaitForRemote());
+}
+
+void AdsManager::Update() {
+    if (!rewardPending_)
+        return;
+    if (rewardClosedAt_ >= 0.0) {
+        if (RealNow() - rewardClosedAt_ >= kLateRewardSeconds)
+            FinishReward(false);
+        return;
+    }
+    if (RealNow() - rewardRequestedAt_ < kLostCloseSeconds)
+        return;
+    Debug::LogWarning("[Video] No close heard for " + ToString(rewardedLoc) +
+                      ": the ad is treated as closed");
+    isRewardShowing = false;
+    if (isRewardSuccess)
+        PayReward();
+    else
+        FinishReward(false);
+    ResumeGame();
 }
 
 // The built-in gate holds until the remote fetch has ended, then the remote values (or the
@@ -137,11 +161,22 @@ void AdsManager::ShowVideoReward(AdLocation location, Callback success, Callback
             success();
         return;
     }
+    if (rewardPending_) {
+        Debug::Log("[Video] " + ToString(location) + " refused: an ad is still showing");
+        if (fail)
+            fail();
+        return;
+    }
     isRewardSuccess = false;
     isRewardShowing = false;
     OnRewardSuccess = std::move(success);
     OnRewardFail = std::move(fail);
     rewardedLoc = location;
+    rewardPending_ = true;
+    rewardOpened_ = false;
+    rewardAuction_.clear();
+    rewardRequestedAt_ = RealNow();
+    rewardClosedAt_ = -1.0;
     if (!RewardedVideo::IsAvailable()) {
         FinishReward(false);
         return;
@@ -154,11 +189,32 @@ void AdsManager::ShowVideoReward(AdLocation location, Callback success, Callback
 }
 
 void AdsManager::FinishReward(bool success) {
+    rewardPending_ = false;
+    lastRewardOpened_ = rewardOpened_;
+    answeredAuction_ = rewardAuction_;
     Callback call = success ? std::move(OnRewardSuccess) : std::move(OnRewardFail);
     OnRewardSuccess = nullptr;
     OnRewardFail = nullptr;
     if (call)
         call();
+}
+
+void AdsManager::PayReward() {
+    isRewardSuccess = false;
+    FinishReward(true);
+    AudioAssistant::PlaySound("Rewarded");
+    rewardedLoc = AdLocation::None;
+}
+
+bool AdsManager::IsPendingShow(const AdInfo& info) {
+    if (!rewardPending_)
+        return false;
+    if (!rewardAuction_.empty())
+        return info.auctionId == rewardAuction_;
+    if (!info.auctionId.empty() && info.auctionId == answeredAuction_)
+        return false;
+    rewardAuction_ = info.auctionId;
+    return true;
 }
 
 void AdsManager::ShowBanner() {
@@ -214,10 +270,13 @@ void AdsManager::ResumeGame() {
     engine::Time::timeScale = popupPauses ? 0.f : 1.f;
 }
 
+// Callbacks capture objects of the scene that asked for the ad; none of them may run after it.
 void AdsManager::OnSceneLoaded(engine::Scene&) {
     OnRewardSuccess = nullptr;
     OnRewardFail = nullptr;
     rewardedLoc = AdLocation::None;
+    callbackInterSuccess = nullptr;
+    callbackInterFail = nullptr;
 }
 
 void AdsManager::OnImpressionDataReady(const engine::sdk::ImpressionData& impression) {
@@ -287,13 +346,20 @@ void AdsManager::VideoOnAdOpened(const AdInfo& info) {
     Debug::Log("[Video] OnAdOpenedEvent " + info.ToString());
     lastTimeShowAds = Now();
     isRewardShowing = true;
+    if (IsPendingShow(info))
+        rewardOpened_ = true;
     PauseGame();
 }
 
+// A reward counts only for the show that earned it; one arriving just after its close still pays.
 void AdsManager::VideoOnAdRewarded(const AdPlacement& placement, const AdInfo& info) {
     Debug::Log("[Video] OnAdRewardedEvent With Placement" + placement.ToString() + "And AdInfo " +
                info.ToString());
+    if (!IsPendingShow(info))
+        return;
     isRewardSuccess = true;
+    if (rewardClosedAt_ >= 0.0)
+        PayReward();
 }
 
 void AdsManager::VideoOnAdClicked(const AdPlacement& placement, const AdInfo& info) {
@@ -302,24 +368,26 @@ void AdsManager::VideoOnAdClicked(const AdPlacement& placement, const AdInfo& in
     lastTimeShowAds = Now();
 }
 
-// A reward is paid once: the grant is used up, and a repeated close finds no callback left.
+// A reward is paid once: the grant is used up, and a repeated or stale close finds no show of its own.
+// A close without the reward waits a moment for a reward reported after it.
 void AdsManager::VideoOnAdClosed(const AdInfo& info) {
     Debug::Log("[Video] OnAdClosedEvent " + info.ToString());
     lastTimeShowAds = Now();
+    if (!IsPendingShow(info) || rewardClosedAt_ >= 0.0)
+        return;
     isRewardShowing = false;
-    if (isRewardSuccess) {
-        isRewardSuccess = false;
-        FinishReward(true);
-        AudioAssistant::PlaySound("Rewarded");
-        rewardedLoc = AdLocation::None;
-    } else {
-        FinishReward(false);
-    }
+    rewardOpened_ = true;
+    if (isRewardSuccess)
+        PayReward();
+    else
+        rewardClosedAt_ = RealNow();
     ResumeGame();
 }
 
-void AdsManager::VideoOnAdShowFailed(const AdError& error, const AdInfo&) {
+void AdsManager::VideoOnAdShowFailed(const AdError& error, const AdInfo& info) {
     Debug::LogError("[Video] OnAdShowFailedEvent " + error.ToString());
+    if (!IsPendingShow(info))
+        return;
     isRewardShowing = false;
     FinishReward(false);
     ResumeGame();

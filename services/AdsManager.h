@@ -50,6 +50,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
 
     // Starts the SDK with the player's consent. Once per run, after the consent step.
@@ -58,7 +59,18 @@ public:
     // True when an interstitial was shown; otherwise the fail callback has run.
     bool TryToShowInterstitial(std::string_view placement, Callback success = {}, Callback fail = {});
     // Exactly one callback runs per call, unless the scene changes while the ad is on screen.
+    // While an earlier call waits for its ad, a new one fails at once and the earlier one is kept.
     void ShowVideoReward(AdLocation location, Callback success, Callback fail);
+    // A rewarded call is waiting for its answer.
+    bool IsRewardPending() const { return rewardPending_; }
+    // The last answered rewarded call had its ad on screen (so a failure was the player's choice).
+    bool LastRewardWasShown() const { return lastRewardOpened_; }
+
+    // A rewarded ad that has neither closed nor failed this long (real time) after it was asked
+    // for is treated as closed, so an SDK that never reports the close cannot hold the game paused.
+    static constexpr double kLostCloseSeconds = 120.0;
+    // A reward reported this soon (real time) after its ad closed still pays.
+    static constexpr double kLateRewardSeconds = 1.0;
 
     // The player has bought nothing.
     static bool IsSpamAds();
@@ -103,6 +115,20 @@ private:
     static bool SkipAds();
     // Hands the stored reward callbacks to exactly one call, so a repeated SDK event pays nothing.
     void FinishReward(bool success);
+    void PayReward();
+    // The callback is about the pending show: its auction, or the first one heard after the request
+    // that is not the last answered show's.
+    bool IsPendingShow(const engine::sdk::AdInfo& info);
+
+    // A rewarded call that has not been answered yet.
+    bool rewardPending_ = false;
+    bool rewardOpened_ = false;
+    bool lastRewardOpened_ = false;
+    std::string rewardAuction_;
+    std::string answeredAuction_;
+    double rewardRequestedAt_ = 0.0;
+    // Real time of the pending show's close, negative until it closed.
+    double rewardClosedAt_ = -1.0;
 };
 
 } // namespace MyGame

@@ -6,6 +6,7 @@
 #include "services/KeyRemote.h"
 #include "services/ValueRemote.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
 
@@ -127,8 +128,24 @@ bool FirebaseRemote::GetBooleanValue(std::string_view key, bool defaultValue) co
     return RemoteConfig::GetValue(key).BooleanValue().value_or(defaultValue);
 }
 
+// A server value outside what the game can live with (a cooldown of 0, a level gate of 0) is held
+// to the nearest sane end, said once per key.
+int FirebaseRemote::GetBoundedInt(std::string_view key, int defaultValue, int lowest, int highest) const {
+    const int value = GetIntValue(key, defaultValue);
+    const int bounded = std::clamp(value, lowest, highest);
+    if (bounded != value) {
+        const std::lock_guard lock(clampMutex_);
+        if (clampLogged_.insert(std::string(key)).second)
+            Debug::LogWarning("Remote value " + std::string(key) + " " + std::to_string(value) +
+                              " is outside " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                              ": " + std::to_string(bounded) + " is used");
+    }
+    return bounded;
+}
+
 int FirebaseRemote::GetInterFromLevel() const {
-    return GetIntValue(KeyRemote::LevelShowInter, ValueRemote::LevelShowInter);
+    return GetBoundedInt(KeyRemote::LevelShowInter, ValueRemote::LevelShowInter, kLowestInterLevel,
+                         kHighestLevel);
 }
 
 std::string FirebaseRemote::GetVersion() const {
@@ -144,12 +161,13 @@ bool FirebaseRemote::GetForceUpdate() const {
 }
 
 float FirebaseRemote::GetTimeShowInter() const {
-    return static_cast<float>(GetIntValue(KeyRemote::TimeShowInter, ValueRemote::TimeShowInter));
+    return static_cast<float>(GetBoundedInt(KeyRemote::TimeShowInter, ValueRemote::TimeShowInter,
+                                            kShortestInterCooldown, kLongestInterCooldown));
 }
 
 bool FirebaseRemote::isShowAOA() const {
     return User::Instance().Item(ItemID::PlayingLevel) >=
-           GetIntValue(KeyRemote::ShowAOALevel, ValueRemote::ShowAOALevel);
+           GetBoundedInt(KeyRemote::ShowAOALevel, ValueRemote::ShowAOALevel, -1, kHighestLevel);
 }
 
 std::string FirebaseRemote::GetAppID() const {
@@ -157,7 +175,7 @@ std::string FirebaseRemote::GetAppID() const {
 }
 
 int FirebaseRemote::WaitAOA() const {
-    return GetIntValue(KeyRemote::WaitAOA, ValueRemote::WaitAOA);
+    return GetBoundedInt(KeyRemote::WaitAOA, ValueRemote::WaitAOA, 0, kLongestAOAWait);
 }
 
 bool FirebaseRemote::GetShowSkill() const {
@@ -186,7 +204,7 @@ std::optional<std::vector<int>> FirebaseRemote::GetWaveShowInter() const {
 }
 
 int FirebaseRemote::LevelWaveShowInter() const {
-    return GetIntValue(KeyRemote::LevelWaveShowInter, ValueRemote::LevelWaveShowInter);
+    return GetBoundedInt(KeyRemote::LevelWaveShowInter, ValueRemote::LevelWaveShowInter, 1, kHighestLevel);
 }
 
 std::optional<std::vector<int>> FirebaseRemote::GetWaveShowMayBay() const {

@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -59,6 +61,18 @@ public:
     // The list getters' reading of "1, 3,5".
     static std::optional<std::vector<int>> ParseList(std::string_view text);
 
+    // The ranges the numeric getters hold server values to.
+    static constexpr int kLowestInterLevel = 1;
+    static constexpr int kHighestLevel = 10000;
+    static constexpr int kShortestInterCooldown = 5;
+    static constexpr int kLongestInterCooldown = 3600;
+    static constexpr int kLongestAOAWait = 30;
+
 private:
+    int GetBoundedInt(std::string_view key, int defaultValue, int lowest, int highest) const;
+
+    mutable std::mutex clampMutex_;
+    mutable std::set<std::string, std::less<>> clampLogged_;
+
     void ReadOutcome(const engine::sdk::FetchTask& task);
 };

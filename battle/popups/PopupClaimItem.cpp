@@ -40,7 +40,10 @@ void PopupClaimItem::OnEnable() {
                 if (self)
                     self->BindNoThanks();
             });
-    StartCoroutine(ShowNoThanks());
+    // The button may have been shown during the last close's animation.
+    if (btnNothanks)
+        btnNothanks->gameObject().SetActive(false);
+    noThanksRoutine = StartCoroutine(ShowNoThanks());
 }
 
 void PopupClaimItem::BindNoThanks() {
@@ -130,7 +133,9 @@ void PopupClaimItem::OnClickNoThanks() {
     Close();
 }
 
+// The wait must not outlive the close: the popup stays up for its close animation.
 void PopupClaimItem::Close() {
+    StopCoroutine(noThanksRoutine);
     Popup::Close();
     if (btnNothanks)
         btnNothanks->gameObject().SetActive(false);

@@ -53,4 +53,5 @@ private:
     engine::Routine ShowNoThanks();
 
     int value = 0;
+    engine::Coroutine noThanksRoutine;
 };

@@ -2,9 +2,9 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 
 #include <cstdlib>
-#include <random>
 
 namespace engine {
 namespace {
@@ -58,16 +58,21 @@ std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     std::string stored;
     if (ReadFile(file, stored) && stored.size() == 32)
         return stored;
-    std::random_device rd;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 32; ++i)
-        id.push_back(kHex[rd() % 16]);
+    for (int half = 0; half < 2; ++half)
+        for (uint64_t bits = Random::NextBits(), i = 0; i < 16; ++i, bits >>= 4)
+            id.push_back(kHex[bits & 15]);
     WriteFileAtomic(file, id);
     return id;
 }
 
 } // namespace
+
+const std::string& Application::version() {
+    static const std::string version = RAILFORT_VERSION;
+    return version;
+}
 
 const std::string& Application::deviceUniqueIdentifier() {
     auto& s = State();

@@ -18,10 +18,13 @@ public:
 
     static inline int targetFrameRate = -1;
     static inline std::string productName = "railfort";
+    // The build's version, "1.0.0": the project's version in CMake.
+    static const std::string& version();
     static inline bool isFocused = true;
     static inline bool runInBackground = false;
 
-    // A random id made once and kept in the data folder.
+    // A random id made once and kept in the data folder; drawn from Random, so a seeded run on a
+    // fresh folder makes the same id.
     static const std::string& deviceUniqueIdentifier();
 
     // Only http and https addresses are opened; anything else is refused and logged.

@@ -86,11 +86,4 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
-bool SyncFile(const std::filesystem::path& path) {
-    if (!SyncPath(path, O_RDONLY))
-        return false;
-    auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    return SyncPath(folder, O_RDONLY | O_DIRECTORY);
-}
-
 } // namespace engine

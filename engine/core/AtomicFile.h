@@ -18,7 +18,4 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes,
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFile(const std::filesystem::path& path, std::string& out);
 
-// fsyncs an existing file and its folder; false when either fails.
-bool SyncFile(const std::filesystem::path& path);
-
 } // namespace engine

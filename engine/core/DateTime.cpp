@@ -1,9 +1,6 @@
 #include "engine/core/DateTime.h"
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -36,14 +33,17 @@ Civil CivilFromDays(int64_t days) {
     return {static_cast<int>(y + (m <= 2)), m, d};
 }
 
-struct ClockState {
-    std::optional<DateTime> fixed;
-    TimeSpan offset;
-};
-
-ClockState& State() {
-    static ClockState state;
-    return state;
+// Reads exactly `digits` decimal digits at `at`; false when they are not all there.
+bool Digits(std::string_view text, size_t at, size_t digits, int& out) {
+    if (at + digits > text.size())
+        return false;
+    out = 0;
+    for (size_t i = at; i < at + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
 }
 
 } // namespace
@@ -89,32 +89,42 @@ std::string DateTime::ToString() const {
     return buf;
 }
 
-DateTime Clock::Now() {
-    auto& s = State();
-    if (s.fixed)
-        return *s.fixed + s.offset;
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    auto sub =
-        std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1'000'000;
-    DateTime d(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-               local.tm_sec);
-    return d.Add(TimeSpan{sub * 10}) + s.offset;
+std::string DateTime::ToIsoString() const {
+    char buf[40];
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                          Minute(), Second());
+    if (int64_t fraction = ticks_ % TimeSpan::TicksPerSecond; fraction != 0)
+        std::snprintf(buf + n, sizeof buf - static_cast<size_t>(n), ".%07lld",
+                      static_cast<long long>(fraction));
+    return buf;
 }
 
-void Clock::SetFixed(DateTime now) {
-    State().fixed = now;
-    State().offset = {};
-}
-
-void Clock::Advance(TimeSpan by) {
-    State().offset = State().offset + by;
-}
-
-void Clock::UseSystem() {
-    State() = ClockState{};
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    int year, month, day, hour = 0, minute = 0, second = 0;
+    if (!Digits(text, 0, 4, year) || text.size() < 10 || text[4] != '-' || !Digits(text, 5, 2, month) ||
+        text[7] != '-' || !Digits(text, 8, 2, day))
+        return std::nullopt;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
+    int64_t fraction = 0;
+    if (text.size() > 10) {
+        const bool iso = text[10] == 'T';
+        if ((!iso && text[10] != ' ') || text.size() < 19 || !Digits(text, 11, 2, hour) || text[13] != ':' ||
+            !Digits(text, 14, 2, minute) || text[16] != ':' || !Digits(text, 17, 2, second))
+            return std::nullopt;
+        if (hour > 23 || minute > 59 || second > 59)
+            return std::nullopt;
+        if (text.size() > 19) {
+            const size_t digits = text.size() - 20;
+            int part = 0;
+            if (!iso || text[19] != '.' || digits < 1 || digits > 7 || !Digits(text, 20, digits, part))
+                return std::nullopt;
+            fraction = part;
+            for (size_t i = digits; i < 7; ++i)
+                fraction *= 10;
+        }
+    }
+    return DateTime(year, month, day, hour, minute, second).Add(TimeSpan{fraction});
 }
 
 } // namespace engine

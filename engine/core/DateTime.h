@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -66,6 +68,13 @@ public:
 
     // "yyyy-MM-dd HH:mm:ss".
     std::string ToString() const;
+    // ISO 8601 local time, "yyyy-MM-ddTHH:mm:ss", with ".fffffff" when there is a part of a second:
+    // the culture-free form for dates the game stores. Parse reads it back to the tick.
+    std::string ToIsoString() const;
+    // Reads "yyyy-MM-ddTHH:mm:ss[.f...]" (up to seven digits of a second), "yyyy-MM-dd HH:mm:ss" and
+    // "yyyy-MM-dd"; none for anything else, an impossible date included. Times carry no zone: a
+    // trailing "Z" or offset is refused rather than guessed at.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     TimeSpan operator-(const DateTime& o) const { return {ticks_ - o.ticks_}; }
     DateTime operator+(TimeSpan s) const { return Add(s); }
@@ -74,16 +83,6 @@ public:
 
 private:
     int64_t ticks_ = 0;
-};
-
-// The device's local wall-clock time. Tests and scripted runs fix or move it.
-class Clock final {
-public:
-    static DateTime Now();
-    static DateTime Today() { return Now().Date(); }
-    static void SetFixed(DateTime now);
-    static void Advance(TimeSpan by);
-    static void UseSystem();
 };
 
 } // namespace engine

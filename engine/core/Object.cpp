@@ -32,9 +32,15 @@ Object::Object() {
 }
 
 Object::~Object() {
-    auto& t = Table();
+    Retire();
+}
+
+void Object::Retire() {
+    if (retired_)
+        return;
+    retired_ = true;
     ++Generations()[slot_];
-    t.free.push_back(slot_);
+    Table().free.push_back(slot_);
 }
 
 const std::string& Object::name() const {

@@ -29,6 +29,10 @@ public:
     }
 
 private:
+    friend class Remains;
+    // Ends the object's life for every handle now, ahead of its deletion.
+    void Retire();
+
     // A slot's entry is the generation of its live object; destroying the object bumps it. Slot 0
     // is never handed out, so a default handle is dead. Never destroyed: objects that outlive main
     // still reach it from their destructors.
@@ -41,6 +45,7 @@ private:
     uint32_t slot_;
     uint32_t generation_;
     int instanceId_;
+    bool retired_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeScheduler.h"
+#include "engine/core/Remains.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 
@@ -141,8 +142,10 @@ void LifecycleAccess::Delete(GameObject& root) {
             continue;
         go->transform().children_.clear();
         go->transform().parent_ = nullptr;
-        if (Scene* scene = go->scene())
-            scene->Release(*go).reset();
+        if (Scene* scene = go->scene()) {
+            auto owned = scene->Release(*go);
+            Remains::Keep(owned);
+        }
     }
 }
 
@@ -233,7 +236,7 @@ void ObjectLifecycle::DestroyImmediate(Component& c) {
             auto owned = std::move(*it);
             list.erase(it);
             ++go.componentVersion_;
-            owned.reset();
+            Remains::Keep(owned);
             break;
         }
 }

@@ -33,7 +33,9 @@ public:
     // Carries out the deferred destroys; the runtime calls it after the frame's updates.
     static void FlushDestroys();
 
-    // Calls Start on every enabled behaviour that has not started yet.
+    // Calls Start on every enabled behaviour that has not started yet. The runtime calls it at the
+    // frame's start, after the fixed steps and ahead of LateUpdate: one created during Update or a
+    // routine starts ahead of that frame's LateUpdate and first updates in the next frame.
     static void RunPendingStarts();
 
     static void BeginBuild();

@@ -1,6 +1,8 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -32,9 +34,16 @@ struct Generator {
     }
 };
 
+struct Source {
+    Generator gen{0x5eed};
+    std::thread::id owner = std::this_thread::get_id(); // the main thread: it makes the first draw
+};
+
 Generator& Gen() {
-    static Generator gen(0x5eed);
-    return gen;
+    static Source source;
+    if (std::this_thread::get_id() != source.owner)
+        throw std::logic_error("engine::Random is drawn on the main thread only");
+    return source.gen;
 }
 
 } // namespace
@@ -44,6 +53,10 @@ void Random::InitState(uint64_t seed) {
 }
 uint64_t Random::NextBits() {
     return Gen().Next();
+}
+std::array<uint64_t, 4> Random::state() {
+    const auto& s = Gen().s;
+    return {s[0], s[1], s[2], s[3]};
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -86,6 +87,7 @@ void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, dou
 struct RealtimeWaitState {
     double seconds = 0.0;
     double endTime = -1.0; // negative while nobody waits
+    int waiters = 0;
 };
 
 // Resumes in the next frame's routine pass.
@@ -113,7 +115,8 @@ private:
 };
 
 // Unscaled time. One object shared by several routines counts once: it starts when the first of
-// them waits and ends for everybody waiting at that moment, then is ready for its next use.
+// them waits and ends for everybody waiting at that moment, then is ready for its next use; it is
+// re-armed as well when its last waiter leaves early (stopped, or its object deactivated).
 class WaitForSecondsRealtime {
 public:
     explicit WaitForSecondsRealtime(float seconds) { state_.seconds = seconds; }
@@ -130,10 +133,27 @@ private:
     RealtimeWaitState state_;
 };
 
+// The condition of a WaitUntil or WaitWhile captures by reference, pointer or `this` only: g++ 12
+// destroys the captures of a lambda written inside `co_await` twice, so a capture that owns (a
+// string, a shared_ptr) frees its memory twice. Such a condition does not compile.
+template <class Predicate>
+concept WaitCondition =
+    std::is_trivially_destructible_v<Predicate> && std::is_invocable_r_v<bool, Predicate&>;
+
+namespace detail {
+template <class Predicate> constexpr void CheckWaitCondition() {
+    static_assert(WaitCondition<Predicate>,
+                  "a wait condition is called with no arguments, gives a bool and must not own its captures "
+                  "(g++ 12 destroys them twice inside co_await): capture by reference, pointer or this");
+}
+} // namespace detail
+
 // Goes on as soon as the condition holds: tested at once, then once a frame after the updates.
 class WaitUntil {
 public:
-    explicit WaitUntil(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+    template <class Predicate> explicit WaitUntil(Predicate predicate) : predicate_(std::move(predicate)) {
+        detail::CheckWaitCondition<Predicate>();
+    }
     bool await_ready() const { return predicate_(); }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
         detail::SetWait(h.promise().task, h, WaitKind::Until, 0.0, predicate_, nullptr);
@@ -144,9 +164,12 @@ private:
     std::function<bool()> predicate_;
 };
 
+// Goes on as soon as the condition fails; the same tests and the same rule for its captures.
 class WaitWhile {
 public:
-    explicit WaitWhile(std::function<bool()> predicate) : predicate_(std::move(predicate)) {}
+    template <class Predicate> explicit WaitWhile(Predicate predicate) : predicate_(std::move(predicate)) {
+        detail::CheckWaitCondition<Predicate>();
+    }
     bool await_ready() const { return !predicate_(); }
     template <class P> void await_suspend(std::coroutine_handle<P> h) const {
         auto p = predicate_;

@@ -37,6 +37,10 @@ void ClearWait(RoutineTask& t) {
     if (t.kind != WaitKind::None)
         --Waiting(t.kind);
     t.kind = WaitKind::None;
+    // The last waiter to leave a shared real-time wait, however it leaves, re-arms it.
+    if (t.shared && --t.shared->waiters == 0)
+        t.shared->endTime = -1.0;
+    t.shared = nullptr;
 }
 
 void Destroy(RoutineTask& t) {
@@ -52,7 +56,6 @@ void Destroy(RoutineTask& t) {
 
 void Resume(RoutineTask& t) {
     ClearWait(t);
-    t.shared = nullptr;
     t.predicate = nullptr;
     t.running = true;
     auto leaf = t.leaf;
@@ -89,8 +92,14 @@ bool Due(const RoutineTask& t) {
     case WaitKind::Seconds:
         return Time::frameCount > t.frame && Time::timeAsDouble + kTimeSlack >= t.until;
     case WaitKind::Realtime:
-        return Time::frameCount > t.frame && t.shared && t.shared->endTime >= 0.0 &&
-               Time::unscaledTimeAsDouble + kTimeSlack >= t.shared->endTime;
+        if (Time::frameCount <= t.frame || !t.shared)
+            return false;
+        // Joined in the frame it ended for the others: this waiter counts afresh.
+        if (t.shared->endTime < 0.0) {
+            t.shared->endTime = Time::unscaledTimeAsDouble + t.shared->seconds;
+            return false;
+        }
+        return Time::unscaledTimeAsDouble + kTimeSlack >= t.shared->endTime;
     case WaitKind::Until:
         // Tested when the wait began; the next test is in the next frame's pass.
         return Time::frameCount > t.frame && t.predicate && t.predicate();
@@ -128,16 +137,18 @@ void SetWait(RoutineTask* task, std::coroutine_handle<> leaf, WaitKind kind, dou
     if (!task)
         throw std::logic_error("a routine must be started with StartCoroutine before it can wait");
     task->leaf = leaf;
-    if (task->kind != WaitKind::None)
-        --Waiting(task->kind);
+    ClearWait(*task);
     task->kind = kind;
     ++Waiting(kind);
     task->frame = Time::frameCount;
     task->until = Time::timeAsDouble + seconds;
     task->predicate = std::move(predicate);
     task->shared = shared;
-    if (shared && shared->endTime < 0.0)
-        shared->endTime = Time::unscaledTimeAsDouble + seconds;
+    if (shared) {
+        ++shared->waiters;
+        if (shared->endTime < 0.0)
+            shared->endTime = Time::unscaledTimeAsDouble + seconds;
+    }
 }
 
 } // namespace detail

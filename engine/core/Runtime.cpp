@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/serial/SaveQueue.h"
 
 #include <algorithm>
 #include <map>
@@ -98,16 +99,15 @@ void Runtime::Step(double unscaledDelta) {
     ObjectLifecycle::RunPendingStarts();
     InvokeScheduler::RunDue();
     RunHooks(FramePhase::PreUpdate);
+    // What was not started before this pass (created or enabled during it) waits for the starts
+    // below and updates next frame, wherever it stands in the list.
     ForEachEnabled([](Behaviour& b) {
-        if (!b.hasStarted()) {
-            ObjectLifecycle::RunPendingStarts();
-            if (!b.isActiveAndEnabled() || !b.hasStarted())
-                return;
-        }
-        b.Update();
+        if (b.hasStarted())
+            b.Update();
     });
     RoutineScheduler::RunFramePass();
     RunHooks(FramePhase::PostUpdate);
+    ObjectLifecycle::RunPendingStarts();
     ForEachEnabled([](Behaviour& b) {
         if (b.hasStarted())
             b.LateUpdate();
@@ -137,6 +137,8 @@ void Runtime::Shutdown() {
     Application::quitting.Invoke();
     PlayerPrefs::Save();
     SceneManager::UnloadAll();
+    // Saves made by the teardown itself reach the disk before the program ends.
+    serial::SaveQueue::Flush();
     Templates::Reset();
     RoutineScheduler::Reset();
     InvokeScheduler::Reset();

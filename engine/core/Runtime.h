@@ -9,7 +9,7 @@ enum class FramePhase {
     FrameStart,     // after input, before scene loads and Start
     FixedStep,      // after each round of FixedUpdate: the physics step and its trigger callbacks
     PreUpdate,      // after delayed calls, before Update
-    PostUpdate,     // after Update and the routines' frame pass
+    PostUpdate,     // after Update and the routines' frame pass, before the starts ahead of LateUpdate
     PostLateUpdate, // after LateUpdate
     Render,         // after the frame's destroys
     FrameEnd,       // after end-of-frame routines

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Remains.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ Scene::~Scene() {
         go->transform().parent_ = nullptr;
         go->transform().children_.clear();
     }
+    for (auto& [go, owned] : owned_)
+        Remains::Keep(owned);
     owned_.clear();
 }
 

@@ -43,6 +43,31 @@ struct Mathf final {
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
     static int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+    // Critically damped step toward target: eases in and out with no overshoot, reaching it in
+    // about smoothTime. velocity carries the state between calls; maxSpeed bounds the change.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                            float deltaTime) {
+        smoothTime = std::max(0.0001f, smoothTime);
+        const float omega = 2.f / smoothTime;
+        const float x = omega * deltaTime;
+        const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float maxChange = maxSpeed * smoothTime;
+        const float originalTarget = target;
+        const float change = Clamp(current - target, -maxChange, maxChange);
+        target = current - change;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        float output = target + (change + temp) * decay;
+        // Never step past the target.
+        if ((originalTarget - current > 0.f) == (output > originalTarget)) {
+            output = originalTarget;
+            velocity = 0.f;
+        }
+        return output;
+    }
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+        return SmoothDamp(current, target, velocity, smoothTime, Infinity, deltaTime);
+    }
     static float SmoothStep(float from, float to, float t) {
         t = Clamp01(t);
         t = -2.f * t * t * t + 3.f * t * t;

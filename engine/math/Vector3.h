@@ -45,6 +45,34 @@ struct Vector3 {
     static constexpr Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
+    // Critically damped step toward target, as Mathf::SmoothDamp on the whole vector: maxSpeed
+    // bounds the length of the change, and the step never passes the target.
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float maxSpeed, float deltaTime) {
+        smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
+        const float omega = 2.f / smoothTime;
+        const float k = omega * deltaTime;
+        const float decay = 1.f / (1.f + k + 0.48f * k * k + 0.235f * k * k * k);
+        const Vector3 originalTarget = target;
+        Vector3 change = current - target;
+        const float maxChange = maxSpeed * smoothTime;
+        const float sqrLength = change.sqrMagnitude();
+        if (sqrLength > maxChange * maxChange)
+            change = change / std::sqrt(sqrLength) * maxChange;
+        target = current - change;
+        const Vector3 temp = (velocity + change * omega) * deltaTime;
+        velocity = (velocity - temp * omega) * decay;
+        Vector3 output = target + (change + temp) * decay;
+        if (Dot(originalTarget - current, output - originalTarget) > 0.f) {
+            output = originalTarget;
+            velocity = {};
+        }
+        return output;
+    }
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                              float deltaTime) {
+        return SmoothDamp(current, target, velocity, smoothTime, HUGE_VALF, deltaTime);
+    }
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
         Vector3 d = target - current;
         float m = d.magnitude();

@@ -52,6 +52,10 @@ void Collider2D::OnDisable() {
     PhysicsWorld::Get().Remove(*this);
 }
 
+void Collider2D::OnDestroy() {
+    PhysicsWorld::Get().Dying(*this);
+}
+
 Vector2 Collider2D::WorldCenter() const {
     return transform().TransformPoint({offset_.x, offset_.y, 0.f});
 }

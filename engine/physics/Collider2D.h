@@ -19,8 +19,10 @@ struct WorldShape;
 // physics step, to every behaviour (enabled or not) of each collider's object and, when different,
 // of its body's object: enter once, stay every step after, exit once. Disabling a collider, or
 // deactivating or destroying its object, ends its contacts; their exits go out after the next step
-// to each side that heard the enter and is still active, not deactivated in between. A handler
-// may kill, disable or pool either side: the pair's remaining messages of that step are dropped.
+// to each side that heard the enter and is still active, not deactivated in between. A destroyed
+// side keeps its name, tag, object and components until its exits went out (handles to it read
+// null at once). A handler may kill, disable or pool either side: the pair's remaining messages of
+// that step are dropped.
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;
@@ -36,6 +38,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     Collider2D() = default;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Remains.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -88,6 +89,21 @@ void PhysicsWorld::Remove(Collider2D& c) {
     c.slot_ = -1;
 }
 
+void PhysicsWorld::Dying(Collider2D& c) {
+    auto owesExit = [&c](const Ref<Collider2D>& a, const Ref<Collider2D>& b, bool toA, bool toB) {
+        return (a.get() == &c && toB) || (b.get() == &c && toA);
+    };
+    bool owes = std::any_of(contacts_.begin(), contacts_.end(),
+                            [&](const Contact& k) { return owesExit(k.a, k.b, k.enteredA, k.enteredB); });
+    owes = owes || std::any_of(messages_.begin(), messages_.end(), [&](const Message& m) {
+               return m.kind == Kind::Exit && owesExit(m.a, m.b, m.toA, m.toB);
+           });
+    if (!owes)
+        return;
+    Remains::Hold(c);
+    remnants_.push_back({&c, c.GetInstanceID(), stepCount_});
+}
+
 PhysicsWorld::Filter PhysicsWorld::FilterOf(Collider2D& c) {
     Filter f;
     const Rigidbody2D* body = c.attachedRigidbody();
@@ -128,7 +144,7 @@ bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
 }
 
 PhysicsWorld::Message PhysicsWorld::MessageOf(const Contact& c, Kind kind, int contact) const {
-    return {c.a, c.b, c.lifeA, c.lifeB, c.sleepsA, c.sleepsB, kind, c.enteredA, c.enteredB, contact};
+    return {c.a, c.b, c.lifeA, c.lifeB, c.sleepsA, c.sleepsB, c.key, kind, c.enteredA, c.enteredB, contact};
 }
 
 void PhysicsWorld::Step(float dt, Vector2 gravity) {

@@ -34,6 +34,9 @@ public:
     void Add(Collider2D& collider);
     // The collider's contacts end; their exit messages go out after the next step.
     void Remove(Collider2D& collider);
+    // The collider is being destroyed: while its contacts owe the other side an exit, its remains
+    // are kept so that the exit can still name it.
+    void Dying(Collider2D& collider);
 
     // Rebuilds one collider's shape from its values and transform now.
     void Refresh(Collider2D& collider);
@@ -112,11 +115,18 @@ private:
         uint32_t lifeB;
         uint32_t sleepsA;
         uint32_t sleepsB;
+        uint64_t key;
         Kind kind;
         bool toA;
         bool toB;
         // Index in the contact list of a touching message.
         int contact;
+    };
+    // A destroyed collider kept for the exits it owes, which the steps after `step` send.
+    struct Remnant {
+        Collider2D* collider;
+        int id;
+        uint64_t step;
     };
     PhysicsWorld();
     static Filter FilterOf(Collider2D& c);
@@ -135,6 +145,9 @@ private:
     // Can still take an exit message: alive, active, and not deactivated since the contact began
     // (a collider disabled and enabled again still hears it).
     static bool Receives(const Ref<Collider2D>& ref, uint32_t sleeps);
+    // The other side of an exit: the live collider, or the remains of a destroyed one.
+    Collider2D* Named(const Ref<Collider2D>& ref, int id) const;
+    void ReleaseRemnants();
     void SendContact(const Message& m);
     void SendExit(const Message& m);
     // Calls the hooks of `to`'s behaviours while `valid` holds; false once it no longer does.
@@ -157,6 +170,7 @@ private:
     std::vector<Contact> contacts_;
     PairTable contactIndex_;
     std::vector<Message> messages_;
+    std::vector<Remnant> remnants_;
     Targets scratch_;
     std::vector<Ref<Behaviour>> delivering_;
     std::array<uint32_t, 32> collides_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Remains.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -35,6 +36,26 @@ void PhysicsWorld::SendMessages() {
             SendContact(m);
     }
     messages_.clear();
+    ReleaseRemnants();
+}
+
+Collider2D* PhysicsWorld::Named(const Ref<Collider2D>& ref, int id) const {
+    if (Collider2D* c = ref.get())
+        return c;
+    for (const Remnant& r : remnants_)
+        if (r.id == id)
+            return r.collider;
+    return nullptr;
+}
+
+void PhysicsWorld::ReleaseRemnants() {
+    // Destroyed before this step: its contacts became exits in it, and those went out just now.
+    std::erase_if(remnants_, [this](const Remnant& r) {
+        if (r.step >= stepCount_)
+            return false;
+        Remains::Release(*r.collider);
+        return true;
+    });
 }
 
 void PhysicsWorld::SendContact(const Message& m) {
@@ -57,18 +78,24 @@ void PhysicsWorld::SendContact(const Message& m) {
 }
 
 void PhysicsWorld::SendExit(const Message& m) {
+    // The older side's id is the key's high half. A side destroyed during these messages is held
+    // by them, so both pointers stay good to the end.
+    Collider2D* a = Named(m.a, static_cast<int>(m.key >> 32));
+    Collider2D* b = Named(m.b, static_cast<int>(m.key & 0xffffffffu));
+    if (!a || !b)
+        return;
     auto toA = [&m] {
-        return Receives(m.a, m.sleepsA) && m.b;
+        return Receives(m.a, m.sleepsA);
     };
     bool checked = true;
     if (m.toA && toA())
-        Deliver(*m.a, *m.b, Hook::Exit, toA, checked);
+        Deliver(*a, *b, Hook::Exit, toA, checked);
     auto toB = [&m] {
-        return Receives(m.b, m.sleepsB) && m.a;
+        return Receives(m.b, m.sleepsB);
     };
     checked = true;
     if (m.toB && toB())
-        Deliver(*m.b, *m.a, Hook::Exit, toB, checked);
+        Deliver(*b, *a, Hook::Exit, toB, checked);
 }
 
 void PhysicsWorld::Collect(Targets& targets, Collider2D& c) {

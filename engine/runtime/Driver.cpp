@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/DriverHooks.h"
+#include "engine/runtime/StateHash.h"
 
 #include <cmath>
 #include <sstream>
@@ -127,6 +128,12 @@ std::string Driver::Dump() const {
 DriverResult Driver::DumpToFile(const std::string& file) const {
     if (!WriteFileAtomic(file, Dump()))
         return DriverResult::Fail("cannot write the dump " + file);
+    return {};
+}
+
+DriverResult Driver::HashToFile(const std::string& file) const {
+    if (!WriteFileAtomic(file, StateHash::Text()))
+        return DriverResult::Fail("cannot write the hash " + file);
     return {};
 }
 

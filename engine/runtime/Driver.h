@@ -42,6 +42,8 @@ public:
     // The active hierarchy as indented text, with each UI element's text, state, sprite and fill.
     std::string Dump() const;
     DriverResult DumpToFile(const std::string& file) const;
+    // The state digest of StateHash.
+    DriverResult HashToFile(const std::string& file) const;
 
     double frameSeconds() const { return frameSeconds_; }
     int64_t framesRun() const { return framesRun_; }

@@ -1,6 +1,7 @@
 #include "engine/runtime/ScriptRunner.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 
 #include <charconv>
 #include <map>
@@ -67,7 +68,12 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
             if (rest.empty())
                 return bad(c.verb + " needs an argument");
             c.args.push_back(rest);
-        } else if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump") {
+        } else if (c.verb == "clock") {
+            if (!DateTime::Parse(rest) && !Clock::ParseAdvance(rest))
+                return bad("clock needs a local time like 2026-01-02T00:00:00 or an advance like +1d, +2h, "
+                           "+30m, +10s");
+            c.args.push_back(rest);
+        } else if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump" || c.verb == "hash") {
             if (rest.empty())
                 return bad(c.verb + " needs " + (c.verb == "tap" ? "an object path" : "a file name"));
             c.args.push_back(rest);
@@ -135,6 +141,13 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Driver& drive
             r = driver.Screenshot(c.args[0]);
         } else if (c.verb == "dump") {
             r = driver.DumpToFile(c.args[0]);
+        } else if (c.verb == "hash") {
+            r = driver.HashToFile(c.args[0]);
+        } else if (c.verb == "clock") {
+            if (auto at = DateTime::Parse(c.args[0]))
+                Clock::Start(*at);
+            else
+                Clock::Advance(*Clock::ParseAdvance(c.args[0]));
         } else if (c.verb == "quit") {
             Application::Quit();
             return true;

@@ -28,11 +28,9 @@ std::string AdError::ToString() const {
 }
 
 std::string AdInfo::ToString() const {
-    nlohmann::ordered_json j{{"adUnit", adUnit},
-                             {"adNetwork", adNetwork},
-                             {"instanceName", instanceName},
-                             {"placement", placement},
-                             {"revenue", revenue}};
+    nlohmann::ordered_json j{
+        {"adUnit", adUnit},       {"adNetwork", adNetwork}, {"instanceName", instanceName},
+        {"placement", placement}, {"revenue", revenue},     {"auctionId", auctionId}};
     return j.dump();
 }
 

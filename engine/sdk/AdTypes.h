@@ -28,6 +28,8 @@ struct AdInfo {
     std::string instanceName;
     std::string placement;
     double revenue = 0.0;
+    // Tells one impression from another, so a late callback can be tied to the show it belongs to.
+    std::string auctionId;
 
     std::string ToString() const;
 };

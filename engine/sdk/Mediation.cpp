@@ -129,9 +129,10 @@ bool Mediation::paused() {
 }
 
 AdInfo Mediation::MakeAdInfo(std::string_view adUnit, double revenue, std::string_view placement) {
+    static uint64_t auctions = 0;
     const auto& network = Services::settings().adNetwork;
-    return {std::string(adUnit), network, network + "_" + std::string(adUnit), std::string(placement),
-            revenue};
+    return {std::string(adUnit),    network, network + "_" + std::string(adUnit),
+            std::string(placement), revenue, network + "-auction-" + std::to_string(++auctions)};
 }
 
 void Mediation::ReportImpression(const AdInfo& info) {

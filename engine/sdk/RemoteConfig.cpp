@@ -1,10 +1,11 @@
 #include "engine/sdk/RemoteConfig.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/sdk/Services.h"
 
 #include <atomic>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,7 +26,6 @@ struct RemoteState {
     std::mutex threadMutex;
     std::thread worker;
     std::atomic<bool> running{false};
-    bool quitHooked = false;
 
     ~RemoteState() {
         if (worker.joinable())
@@ -77,7 +77,9 @@ TaskStatus Apply(const Outcome& o) {
     return TaskStatus::Faulted;
 }
 
-void Launch(Outcome outcome, std::function<void(const FetchTask&)> continuation) {
+// The continuation runs on a worker thread, as the SDK's does, but the frame that delivers the
+// fetch waits for it: whatever the worker's speed, the fetch lands at the frame its latency gives.
+void RunOnWorker(Outcome outcome, std::function<void(const FetchTask&)> continuation) {
     auto& s = State();
     std::lock_guard lock(s.threadMutex);
     if (s.worker.joinable())
@@ -85,10 +87,16 @@ void Launch(Outcome outcome, std::function<void(const FetchTask&)> continuation)
     s.running = true;
     s.worker = std::thread([outcome = std::move(outcome), continuation = std::move(continuation)] {
         FetchTask task{Apply(outcome)};
-        if (continuation)
-            continuation(task);
+        try {
+            if (continuation)
+                continuation(task);
+        } catch (const std::exception& e) {
+            // Leaving the thread with it would end the program.
+            Debug::LogError(std::string("The remote config fetch's continuation failed: ") + e.what());
+        }
         State().running = false;
     });
+    s.worker.join();
 }
 
 bool CachedSuccess(TimeSpan expiry, DateTime now) {
@@ -109,11 +117,6 @@ void RemoteConfig::SetDefaults(const std::vector<std::pair<std::string, DefaultV
 }
 
 void RemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<void(const FetchTask&)> continuation) {
-    auto& s = State();
-    if (!s.quitHooked) {
-        s.quitHooked = true;
-        Application::quitting.AddPersistentListener([] { WaitForFetch(); });
-    }
     const auto& settings = Services::settings();
     Debug::Log("[sdk] remote config: fetch started");
     Services::Post(
@@ -126,7 +129,7 @@ void RemoteConfig::FetchAsync(TimeSpan cacheExpiration, std::function<void(const
                 std::lock_guard lock(State().mutex);
                 outcome = {FetchOutcome::Success, State().fetched, State().info.fetchTime, 0.0};
             }
-            Launch(std::move(outcome), continuation);
+            RunOnWorker(std::move(outcome), continuation);
         });
 }
 

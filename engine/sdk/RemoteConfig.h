@@ -34,13 +34,15 @@ struct FetchTask {
 // The remote-configuration SDK. The server's values are the settings' remoteConfig.values; the
 // fetch's outcome and delay come from the settings too. Unlike every other simulated callback,
 // the fetch's continuation runs on a worker thread: what it sets must be safe to read from the
-// main thread (atomics). Every operation here may be called from either thread.
+// main thread (atomics). The main thread waits for it in the frame the fetch's latency gives,
+// so its effects land in that frame on every run. Every operation here may be called from
+// either thread.
 class RemoteConfig final {
 public:
     static void SetDefaults(const std::vector<std::pair<std::string, DefaultValue>>& defaults);
 
     // Fetches unless a successful fetch is younger than `cacheExpiration`; after the settings'
-    // delay the continuation runs on a worker thread.
+    // delay the continuation runs on a worker thread, and that frame goes on once it has returned.
     static void FetchAsync(TimeSpan cacheExpiration, std::function<void(const FetchTask&)> continuation);
     // Makes the fetched values the ones read; false when nothing new was fetched.
     static bool Activate();
@@ -49,8 +51,10 @@ public:
     // The activated remote value, else the default, else a static zero.
     static ConfigValue GetValue(std::string_view key);
 
-    // Waits until a running continuation has returned; for tests and the end of the run.
+    // Waits until a running continuation has returned. The frame that delivers a fetch already
+    // waits, so this returns at once everywhere but inside the continuation's own frame.
     static void WaitForFetch();
+    // True while a continuation runs (seen from it, or from another thread than the main one).
     static bool fetchRunning();
 };
 

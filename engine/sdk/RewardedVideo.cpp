@@ -62,8 +62,8 @@ void PostShowFailed(int code, const AdInfo& info) {
                    [error, info] { RewardedVideo::showFailed.Invoke(error, info); });
 }
 
-void Post(const std::string& what, const AdInfo& info, void (*raise)(const AdInfo&)) {
-    Services::Post(Due::Now(), "rewarded: " + what + " " + info.placement, [info, raise] { raise(info); });
+void Post(const std::string& what, const AdInfo& info, void (*raise)(const AdInfo&), Due due = Due::Now()) {
+    Services::Post(due, "rewarded: " + what + " " + info.placement, [info, raise] { raise(info); });
 }
 
 void End(const ShowOutcome& outcome, const AdInfo& info, bool watched) {
@@ -75,13 +75,17 @@ void End(const ShowOutcome& outcome, const AdInfo& info, bool watched) {
         RewardedVideo::closed.Invoke(i);
     };
     RewardOrder order = watched ? outcome.order : RewardOrder::ClosedOnly;
-    if (order == RewardOrder::RewardedThenClosed)
+    if (order == RewardOrder::RewardedThenClosed || order == RewardOrder::RewardedOnly)
         Services::Post(Due::Now(), "rewarded: rewarded " + info.placement, raiseRewarded);
-    Post("closed", info, raiseClosed);
-    if (order == RewardOrder::ClosedThenRewarded)
-        Services::Post(Due::Now(), "rewarded: rewarded " + info.placement, raiseRewarded);
-    if (outcome.duplicateClosed)
-        Post("closed", info, raiseClosed);
+    if (order != RewardOrder::RewardedOnly) {
+        const Due closeDue =
+            outcome.closeDelaySeconds > 0.0 ? Due::AfterSeconds(outcome.closeDelaySeconds) : Due::Now();
+        Post("closed", info, raiseClosed, closeDue);
+        if (order == RewardOrder::ClosedThenRewarded)
+            Services::Post(closeDue, "rewarded: rewarded " + info.placement, raiseRewarded);
+        if (outcome.duplicateClosed)
+            Post("closed", info, raiseClosed, closeDue);
+    }
     Load();
 }
 

@@ -122,10 +122,11 @@ private:
     bool& ok_;
 };
 
-constexpr std::array<std::pair<std::string_view, RewardOrder>, 3> kOrders{{
+constexpr std::array<std::pair<std::string_view, RewardOrder>, 4> kOrders{{
     {"rewardedThenClosed", RewardOrder::RewardedThenClosed},
     {"closedThenRewarded", RewardOrder::ClosedThenRewarded},
     {"closedOnly", RewardOrder::ClosedOnly},
+    {"rewardedOnly", RewardOrder::RewardedOnly},
 }};
 
 constexpr std::array<std::pair<std::string_view, ConsentAnswer>, 5> kAnswers{{
@@ -160,6 +161,7 @@ void ReadOutcomeFields(Reader& r, ShowOutcome& out) {
     r.Choice("order", out.order, kOrders);
     r.Bool("duplicateClosed", out.duplicateClosed);
     r.Bool("clicked", out.clicked);
+    r.Number("closeDelaySeconds", out.closeDelaySeconds, 0.0, kMaxSeconds);
 }
 
 // One scripted opportunity: an object of outcome fields, or a word for the common ones
@@ -188,12 +190,12 @@ bool ReadShow(const json& node, const std::string& place, const ShowOutcome& bas
             }
         Debug::LogError("Service settings: " + place +
                         " must be an object or one of fill, noFill, showFails, rewardedThenClosed, "
-                        "closedThenRewarded, closedOnly");
+                        "closedThenRewarded, closedOnly, rewardedOnly");
         ok = false;
         return false;
     }
     Reader r(node, place, ok);
-    r.Known({"fill", "showFails", "order", "duplicateClosed", "clicked"});
+    r.Known({"fill", "showFails", "order", "duplicateClosed", "clicked", "closeDelaySeconds"});
     ReadOutcomeFields(r, out);
     return node.is_object();
 }
@@ -202,8 +204,8 @@ void ReadFormat(Reader parent, std::string_view key, AdFormatSettings& out, bool
     if (!parent.Has(key))
         return;
     Reader r = parent.Child(key);
-    r.Known({"fill", "showFails", "order", "duplicateClosed", "clicked", "loadFailuresBeforeFill", "latency",
-             "watchSeconds", "retrySeconds", "revenue", "shows"});
+    r.Known({"fill", "showFails", "order", "duplicateClosed", "clicked", "closeDelaySeconds",
+             "loadFailuresBeforeFill", "latency", "watchSeconds", "retrySeconds", "revenue", "shows"});
     ReadOutcomeFields(r, out.outcome);
     r.Int("loadFailuresBeforeFill", out.loadFailuresBeforeFill, 0, static_cast<int>(kMaxEntries));
     ReadLatency(r, "latency", out.latency);

@@ -12,8 +12,9 @@
 
 namespace engine::sdk {
 
-// The order of the end-of-ad callbacks of a rewarded ad that ran to its end.
-enum class RewardOrder { RewardedThenClosed, ClosedThenRewarded, ClosedOnly };
+// The order of the end-of-ad callbacks of a rewarded ad that ran to its end. RewardedOnly is an
+// SDK that grants the reward and never reports the close.
+enum class RewardOrder { RewardedThenClosed, ClosedThenRewarded, ClosedOnly, RewardedOnly };
 
 // What happens to one ad opportunity: whether an ad is there, whether showing it fails, and
 // how it ends.
@@ -23,6 +24,7 @@ struct ShowOutcome {
     RewardOrder order = RewardOrder::RewardedThenClosed;
     bool duplicateClosed = false;
     bool clicked = false;
+    double closeDelaySeconds = 0.0; // the close callback comes this long (unscaled) after the ad goes
 };
 
 // One ad format (rewarded, interstitial, banners, app-open).
@@ -50,7 +52,8 @@ enum class FetchOutcome { Success, Failure, Throttled, Pending, Canceled };
 //   "latency":      {"frames": N, "seconds": S}          initialisation answers
 //   "ads":          {"network", "country", and per format "rewarded", "interstitial", "banner",
 //                    "appOpen", "bannerView": {"fill", "showFails", "order" (rewardedThenClosed,
-//                    closedThenRewarded, closedOnly), "duplicateClosed", "clicked",
+//                    closedThenRewarded, closedOnly, rewardedOnly), "duplicateClosed", "clicked",
+//                    "closeDelaySeconds",
 //                    "loadFailuresBeforeFill", "latency", "watchSeconds", "retrySeconds", "revenue",
 //                    "shows": [one entry per coming opportunity: "noFill", "fill", "showFails", an
 //                    order, or an object of the outcome fields]}}

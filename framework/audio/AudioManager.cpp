@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -64,6 +65,11 @@ SoundXinHonSaoundCu* AudioManager::Find(std::string_view name) {
 void AudioManager::Play(std::string_view name) {
     if (SoundXinHonSaoundCu* sound = Find(name); sound && sound->source)
         sound->source->Play();
+}
+
+void AudioManager::PlayAtVolume(std::string_view name, float volumeScale) {
+    if (SoundXinHonSaoundCu* sound = Find(name); sound && sound->source)
+        sound->source->PlayOneShot(sound->clip, std::clamp(volumeScale, 0.f, 1.f));
 }
 
 void AudioManager::Stop(std::string_view name) {

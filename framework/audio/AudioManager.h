@@ -22,6 +22,10 @@ public:
 
     // From the start; a name no record has is ignored. Only the first record of a name counts.
     void Play(std::string_view name);
+    // Once more over whatever the record plays, at `volumeScale` of its current loudness: the one
+    // sound is quieter or louder, while its source, the other records and the player's mute and
+    // volume choices stay as they are.
+    void PlayAtVolume(std::string_view name, float volumeScale);
     void Stop(std::string_view name);
     // Mutes or unmutes every record whose type is named so ("Music" or "Sound").
     void MuteAdio(bool mute, std::string_view typeName);

@@ -26,14 +26,18 @@ void Content::Awake() {
     }
 }
 
+// A second template of one name is left out with one error line, so that one slip in the data
+// cannot stop every spawn of the game.
 void Content::Initialize() {
     std::erase_if(cItems, [](const Item& entry) { return !entry.item; });
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> built;
-    for (const Item& entry : cItems) {
+    std::erase_if(cItems, [&built](const Item& entry) {
         const std::string& name = entry.item->name();
-        if (!built.emplace(name, entry.item).second)
-            throw std::invalid_argument("An item with the same key has already been added. Key: " + name);
-    }
+        if (built.emplace(name, entry.item).second)
+            return false;
+        engine::Debug::LogError("Content: a second template named '" + name + "' is left out");
+        return true;
+    });
     content = std::move(built);
     initialized = true;
 }

@@ -77,8 +77,14 @@ engine::WaitWhile ContentAnimation::PlayAndWait(std::string_view name) {
     if (!anim || !clip)
         return engine::WaitWhile([] { return false; });
     Play(name);
-    return engine::WaitWhile(
-        [animation = anim, clipName = clip->name] { return animation && animation->IsPlaying(clipName); });
+    // By its place in the list: a wait condition may not own the clip's name.
+    size_t index = 0;
+    while (&_clips[index].second != clip)
+        ++index;
+    return engine::WaitWhile([self = engine::Ref<ContentAnimation>(this), index] {
+        return self && self->anim && index < self->_clips.size() &&
+               self->anim->IsPlaying(self->_clips[index].second.name);
+    });
 }
 
 void ContentAnimation::Stop(std::string_view name) {

@@ -5,15 +5,13 @@
 #include "engine/core/Templates.h"
 #include "engine/math/Mathf.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <mutex>
 #include <stdexcept>
 
 namespace Talven::GameCore {
 namespace {
-
-std::mutex syncLock;
 
 void CollectChildren(const engine::Transform& t, bool all, std::vector<engine::Transform*>& out) {
     for (engine::Transform* child : t.children()) {
@@ -33,7 +31,6 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 int Utils::RandomInt(int min, int max) {
     if (min > max)
         throw std::invalid_argument("'minValue' cannot be greater than maxValue.");
-    std::lock_guard lock(syncLock);
     return engine::Random::Range(min, max);
 }
 
@@ -193,6 +190,91 @@ std::string Utils::GenerateKey(int length) {
     for (int i = 0; i < length; ++i)
         out += chars[engine::Random::Range(0, static_cast<int>(chars.size()))];
     return out;
+}
+
+} // namespace Talven::GameCore
+
+namespace Talven::GameCore {
+namespace {
+
+[[noreturn]] void BadFormat() {
+    throw std::invalid_argument("Input string was not in a correct format.");
+}
+
+// Reads the digits at `at`; at least one.
+int ReadNumber(std::string_view format, size_t& at) {
+    const size_t start = at;
+    int value = 0;
+    while (at < format.size() && format[at] >= '0' && format[at] <= '9') {
+        if (value > 100000)
+            BadFormat();
+        value = value * 10 + (format[at] - '0');
+        ++at;
+    }
+    if (at == start)
+        BadFormat();
+    return value;
+}
+
+} // namespace
+
+std::string Utils::FormatTexts(std::string_view format, const std::vector<std::string>& values) {
+    std::string out;
+    for (size_t at = 0; at < format.size();) {
+        const char c = format[at];
+        if (c == '}') {
+            if (at + 1 >= format.size() || format[at + 1] != '}')
+                BadFormat();
+            out += '}';
+            at += 2;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            ++at;
+            continue;
+        }
+        if (at + 1 < format.size() && format[at + 1] == '{') {
+            out += '{';
+            at += 2;
+            continue;
+        }
+        ++at;
+        const int index = ReadNumber(format, at);
+        int width = 0;
+        bool left = false;
+        if (at < format.size() && format[at] == ',') {
+            ++at;
+            if (at < format.size() && format[at] == '-') {
+                left = true;
+                ++at;
+            }
+            width = ReadNumber(format, at);
+        }
+        if (at >= format.size() || format[at] != '}')
+            BadFormat();
+        ++at;
+        if (static_cast<size_t>(index) >= values.size())
+            throw std::invalid_argument(
+                "Index (zero based) must be greater than or equal to zero and less than "
+                "the size of the argument list.");
+        const std::string& text = values[static_cast<size_t>(index)];
+        const size_t pad =
+            text.size() < static_cast<size_t>(width) ? static_cast<size_t>(width) - text.size() : 0;
+        if (!left)
+            out.append(pad, ' ');
+        out += text;
+        if (left)
+            out.append(pad, ' ');
+    }
+    return out;
+}
+
+// The shortest text that reads back as the same number, with a point for decimals.
+std::string Utils::ToText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
 }
 
 } // namespace Talven::GameCore

@@ -3,20 +3,23 @@
 #include "framework/content/Asix2.h"
 #include "framework/content/URandom.h"
 #include "framework/utils/CollectionOps.h"
+#include "framework/utils/EnumValueList.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Talven::GameCore {
 
 // The content library's helpers: transform walks and resets, small vector maths, name formatting,
-// and its own copy of the collection operations, whose draws use this class's locked RandomInt.
+// and its own copy of the collection operations, whose draws use this class's RandomInt.
 class Utils final : public CollectionOps<Utils> {
 public:
     static constexpr float sin45 = 0.7071f;
@@ -24,7 +27,7 @@ public:
     using CollectionOps<Utils>::GetRandom;
     using CollectionOps<Utils>::Unsort;
 
-    // [min, max), under the class's own lock.
+    // [min, max), from the engine's seeded source: main thread only, like every draw.
     static int RandomInt(int min, int max);
 
     // Nothing for an empty sequence; else the element that the keyed draw picks.
@@ -37,10 +40,39 @@ public:
     }
 
     // With a source, step k draws its position from 0 to k-1 of it; without, from RandomInt.
-    template <std::ranges::forward_range R> static std::vector<Value<R>> Unsort(const R& c, URandom* random) {
+    template <std::ranges::forward_range R>
+    requires(!IsDictionary<R>) static std::vector<Value<R>> Unsort(const R& c, URandom* random) {
         if (!random)
             return Unsort(c);
         return UnsortWith(c, [random](int k) { return random->Range(0, k - 1); });
+    }
+    template <class M>
+    requires IsDictionary<M>
+    static M Unsort(const M& dictionary, URandom* random) {
+        if (!random)
+            return Unsort(dictionary);
+        return AddInOrder<M>(UnsortWith(dictionary, [random](int k) { return random->Range(0, k - 1); }));
+    }
+
+    // The platform's composite formatting: "{0}", "{1,6}" (right-aligned in 6), "{1,-6}" (left),
+    // "{{" and "}}" for braces. Values are written as text first (numbers in the invariant form),
+    // so a format string after the index ("{0:N2}") is refused like any malformed item, with
+    // std::invalid_argument.
+    template <class... Values>
+    static std::string FormatText(std::string_view format, const Values&... values) {
+        return FormatTexts(format, {ToText(values)...});
+    }
+    static std::string FormatTexts(std::string_view format, const std::vector<std::string>& values);
+
+    // Every value of the enumeration T, from the list it declares (EnumValueList); none when T is no
+    // enumeration.
+    template <class T> static std::optional<std::vector<T>> EnumValues() {
+        if constexpr (std::is_enum_v<T>) {
+            const auto values = EnumValueList<T>::Get();
+            return std::vector<T>(values.begin(), values.end());
+        } else {
+            return std::nullopt;
+        }
     }
 
     static void Reset(engine::Transform& transform);
@@ -73,6 +105,21 @@ public:
 
     static double CheckSum(std::string_view text);
     static std::string GenerateKey(int length);
+
+private:
+    static std::string ToText(std::string_view text) { return std::string(text); }
+    static std::string ToText(const char* text) { return text ? text : ""; }
+    static std::string ToText(const std::string& text) { return text; }
+    static std::string ToText(bool value) { return value ? "True" : "False"; }
+    static std::string ToText(double value);
+    template <class N>
+    requires std::is_arithmetic_v<N>
+    static std::string ToText(N value) {
+        if constexpr (std::is_floating_point_v<N>)
+            return ToText(static_cast<double>(value));
+        else
+            return std::to_string(value);
+    }
 };
 
 } // namespace Talven::GameCore

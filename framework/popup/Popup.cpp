@@ -5,12 +5,14 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/popup/PopupManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 
 #include <exception>
+#include <functional>
 
 namespace Vardo::Core {
 namespace {
@@ -91,15 +93,28 @@ engine::Routine Popup::DestroyPopup() {
     _DestroyPopup();
 }
 
+// Every step runs whatever an earlier one throws: a popup left half hidden would stay on screen
+// unclosable, or keep the game paused with nothing open.
 void Popup::_DestroyPopup() {
-    onClose.Invoke();
-    gameObject().SetActive(false);
-    onCloseDone.Invoke();
+    RunHideStep("onClose", [this] { onClose.Invoke(); });
+    RunHideStep("deactivation", [this] { gameObject().SetActive(false); });
+    RunHideStep("onCloseDone", [this] { onCloseDone.Invoke(); });
     PopupManager* manager = PopupManager::Instance();
     if (manager)
-        manager->OnCloseDone(popupID);
+        RunHideStep("OnCloseDone", [this, manager] { manager->OnCloseDone(popupID); });
     if (InGameScene() && !(manager && manager->hasPopup()))
         engine::Time::timeScale = 1.f;
+}
+
+void Popup::RunHideStep(const char* step, const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("Popup " + std::string(PopupIDName(popupID)) + ": " + step +
+                                " failed: " + e.what());
+    } catch (...) {
+        engine::Debug::LogError("Popup " + std::string(PopupIDName(popupID)) + ": " + step + " failed");
+    }
 }
 
 void Popup::Hide() {

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -60,6 +61,9 @@ public:
     std::string DumpInfo() const override;
 
 private:
+    // One step of the final hide; what it throws is logged and the hide goes on.
+    void RunHideStep(const char* step, const std::function<void()>& run);
+
     engine::Ref<engine::Animator> animator_;
     engine::Coroutine pendingHide_;
     bool isClosing_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -60,9 +61,25 @@ public:
         return out;
     }
 
+    // An absent collection gives nothing and makes no draw.
+    template <std::ranges::forward_range R> static Value<R> GetRandom(const R* c) {
+        return c ? GetRandom(*c) : Value<R>{};
+    }
+    template <std::ranges::forward_range R> static std::vector<Value<R>> GetRandom(const R* c, int count) {
+        return c ? GetRandom(*c, count) : std::vector<Value<R>>{};
+    }
+
     // A new list in a random order in which every element leaves its place (for two or more).
-    template <std::ranges::forward_range R> static std::vector<Value<R>> Unsort(const R& c) {
+    template <std::ranges::forward_range R>
+    requires(!IsDictionary<R>) static std::vector<Value<R>> Unsort(const R& c) {
         return UnsortWith(c, [](int k) { return RandomInt(0, k); });
+    }
+    // A new dictionary of the same pairs, added in the order of the same permutation. (The standard
+    // maps iterate in their own order, so the order shows only in an insertion-ordered type.)
+    template <class M>
+    requires IsDictionary<M>
+    static M Unsort(const M& dictionary) {
+        return AddInOrder<M>(UnsortWith(dictionary, [](int k) { return RandomInt(0, k); }));
     }
 
     template <std::ranges::forward_range R> static std::vector<Value<R>> Swap(const R& c, int from, int to) {
@@ -109,6 +126,10 @@ public:
             if (std::invoke(predicate, e))
                 ++n;
         return n;
+    }
+    // 0 for an absent collection.
+    template <std::ranges::input_range R, class P> static int Count(const R* c, P&& predicate) {
+        return c ? Count(*c, std::forward<P>(predicate)) : 0;
     }
 
     // The first element with the largest key (an int or a float key); nothing when no key beats the
@@ -213,6 +234,21 @@ public:
     template <std::ranges::input_range R> static std::vector<Value<R>> ToList(const R& c) {
         return std::vector<Value<R>>(std::ranges::begin(c), std::ranges::end(c));
     }
+    // The elements of the sequence the function makes.
+    template <class F>
+    requires std::invocable<F&> && std::ranges::input_range<std::invoke_result_t<F&>>
+    static auto ToList(F&& make) { return ToList(std::invoke(make)); }
+
+    // An untyped sequence: elements of any type; an element that is itself such a sequence is
+    // walked in place.
+    using Untyped = std::vector<std::any>;
+    // The elements that are a T, nested sequences walked in place, the rest (and empty entries)
+    // skipped. Collected at once rather than lazily: the callers read every element anyway.
+    template <class T> static std::vector<T> Collect(const Untyped& items) {
+        std::vector<T> out;
+        CollectInto(items, out);
+        return out;
+    }
 
     template <std::ranges::input_range R>
     static std::string Join(const R& texts, std::string_view separator) {
@@ -233,6 +269,13 @@ public:
     template <std::ranges::range R> static bool IsNullOrEmpty(const R& c) { return std::ranges::empty(c); }
 
 protected:
+    template <class M, class Pairs> static M AddInOrder(const Pairs& pairs) {
+        M out;
+        for (const auto& pair : pairs)
+            out.insert(pair);
+        return out;
+    }
+
     // The permutation of Unsort: for k from n-1 down to 1, position k changes place with the
     // position `pick(k)` chooses among 0..k-1.
     template <std::ranges::forward_range R, class Pick>
@@ -251,6 +294,15 @@ protected:
     }
 
 private:
+    template <class T> static void CollectInto(const Untyped& items, std::vector<T>& out) {
+        for (const std::any& item : items) {
+            if (const T* value = std::any_cast<T>(&item))
+                out.push_back(*value);
+            else if (const Untyped* nested = std::any_cast<Untyped>(&item))
+                CollectInto(*nested, out);
+        }
+    }
+
     template <class R> static const R& Require(const R* c) {
         if (!c)
             throw std::invalid_argument("Collection is null");

@@ -2,13 +2,8 @@
 
 #include "engine/core/Random.h"
 
-#include <mutex>
 #include <stdexcept>
 #include <string>
-
-namespace {
-std::mutex intRandomLock;
-} // namespace
 
 // The shared generator is the engine's seeded source, so a run with a fixed seed draws the same
 // picks every time.
@@ -16,7 +11,6 @@ int CollectionUtil::RandomInt(int min, int max) {
     if (min > max)
         throw std::invalid_argument("'minValue' cannot be greater than maxValue. (min " +
                                     std::to_string(min) + ", max " + std::to_string(max) + ")");
-    std::lock_guard lock(intRandomLock);
     return engine::Random::Range(min, max);
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// The game's collection operations. Every random draw goes through RandomInt, which takes one
-// lock around the shared generator.
+// The game's collection operations. Every random draw goes through RandomInt, from the engine's
+// one seeded source; no worker draws, so no lock guards it (main thread only).
 class CollectionUtil final : public CollectionOps<CollectionUtil> {
 public:
     // [min, max); min when the two are equal; std::invalid_argument when min is above max.

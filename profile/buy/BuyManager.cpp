@@ -9,7 +9,7 @@
 #include "services/FirebaseManager.h"
 
 #include "framework/DontDestroy.h"
-#include "framework/audio/AudioManager.h"
+#include "framework/audio/AudioAssistant.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupNotice.h"
@@ -57,92 +57,110 @@ void BuyManager::Buy(std::vector<ItemValueFloat> requirements, Rewards rewardLis
     txtBtnAds = std::move(btnAds);
     txtDescription = std::move(description);
     chestID = chest;
-    answered = false;
 
-    if (requires_.empty()) {
-        OnCheckDone(true, ItemID::None);
+    auto request = std::make_shared<Request>();
+    request->serial = ++latestSerial_;
+    request->requirements = requires_;
+    request->rewards = rewards;
+    request->onDone = OnDone;
+    request->onClaimDone = OnClaimDone;
+    request->location = location;
+
+    if (request->requirements.empty()) {
+        OnCheckDone(*request, true, ItemID::None);
         return;
     }
-    if (std::ranges::any_of(requires_, [](const ItemValueFloat& r) { return r.item == ItemID::Ads; })) {
+    const auto& needs = request->requirements;
+    if (std::ranges::any_of(needs, [](const ItemValueFloat& r) { return r.item == ItemID::Ads; })) {
         MyGame::AdsManager* ads = MyGame::AdsManager::Instance();
         if (!ads) {
-            OnCheckDone(false, ItemID::Ads);
+            OnCheckDone(*request, false, ItemID::Ads);
             return;
         }
-        // One answer per ad shown, whatever the ads layer reports after it.
-        auto heard = std::make_shared<bool>(false);
+        // The ad an earlier request asked for is on its way: this one is refused without a notice.
+        if (ads->IsRewardPending()) {
+            OnCheckDone(*request, false, ItemID::Ads, false);
+            return;
+        }
         engine::Ref<BuyManager> self(this);
-        auto answer = [self, heard](bool success) {
-            if (*heard || !self)
+        auto answer = [self, request](bool success) {
+            if (!self)
                 return;
-            *heard = true;
-            self->OnCheckDone(success, ItemID::Ads);
+            // An ad the player saw and closed early needs no "not ready" notice.
+            const MyGame::AdsManager* ads = MyGame::AdsManager::Instance();
+            const bool notify = success || !ads || !ads->LastRewardWasShown();
+            self->OnCheckDone(*request, success, ItemID::Ads, notify);
         };
         ads->ShowVideoReward(
-            location, [answer] { answer(true); }, [answer] { answer(false); });
+            request->location, [answer] { answer(true); }, [answer] { answer(false); });
         return;
     }
     const auto shopPack =
-        std::ranges::find_if(requires_, [](const ItemValueFloat& r) { return ItemType::IsIapPack(r.item); });
-    if (shopPack != requires_.end()) {
+        std::ranges::find_if(needs, [](const ItemValueFloat& r) { return ItemType::IsIapPack(r.item); });
+    if (shopPack != needs.end()) {
         const ItemID packId = shopPack->item;
         InAppManager* store = InAppManager::Instance();
         if (!store) {
-            OnCheckDone(false, packId);
+            OnCheckDone(*request, false, packId);
             return;
         }
         engine::Ref<BuyManager> self(this);
-        store->PurchaseProduct(packId, [self, packId](bool success) {
+        store->PurchaseProduct(packId, [self, request, packId](bool success) {
             if (self)
-                self->OnCheckDone(success, packId);
+                self->OnCheckDone(*request, success, packId);
         });
         return;
     }
     User& user = User::Instance();
-    for (const ItemValueFloat& requirement : requires_) {
+    for (const ItemValueFloat& requirement : needs) {
         if (!(requirement.value <= static_cast<float>(user.Item(requirement.item)))) {
             engine::Debug::Log("Not enough " + ToString(requirement.item));
-            OnCheckDone(false, requirement.item);
+            OnCheckDone(*request, false, requirement.item);
             return;
         }
     }
-    OnCheckDone(true, ItemID::None);
+    OnCheckDone(*request, true, ItemID::None);
 }
 
-void BuyManager::OnCheckDone(bool success, ItemID failedItem) {
-    if (answered)
+void BuyManager::OnCheckDone(Request& request, bool success, ItemID failedItem, bool notify) {
+    if (request.answered)
         return;
-    answered = true;
+    request.answered = true;
     if (success) {
         CheckQuest();
-        Claim();
-    } else {
+        Claim(request);
+    } else if (notify) {
         ShowFailNotice(failedItem);
+    }
+    request.onClaimDone = nullptr;
+    if (request.serial == latestSerial_) {
+        requires_.clear();
+        rewards.reset();
         OnClaimDone = nullptr;
     }
-    requires_.clear();
-    rewards.reset();
-    // A copy: the callback may start the next request, which replaces OnDone.
-    DoneCallback done = OnDone;
+    // Moved out: the callback may start the next request.
+    DoneCallback done = std::move(request.onDone);
+    request.requirements.clear();
+    request.rewards.reset();
     if (done)
         done(success);
 }
 
-void BuyManager::Claim() {
+void BuyManager::Claim(Request& request) {
     User& user = User::Instance();
-    for (const ItemValueFloat& requirement : requires_)
-        user.Item(requirement.item, location) -= WholeAmount(requirement.value);
-    if (rewards && !rewards->empty()) {
+    for (const ItemValueFloat& requirement : request.requirements)
+        user.Item(requirement.item, request.location) -= WholeAmount(requirement.value);
+    if (request.rewards && !request.rewards->empty()) {
         auto granted = [](const ItemValue& reward) {
             return std::ranges::find(NoShowClaimItems, reward.item) != NoShowClaimItems.end();
         };
-        for (const ItemValue& reward : *rewards)
+        for (const ItemValue& reward : *request.rewards)
             if (granted(reward))
-                user.Item(reward.item, location) += reward.value;
-        std::erase_if(*rewards, granted);
+                user.Item(reward.item, request.location) += reward.value;
+        std::erase_if(*request.rewards, granted);
     }
-    ClaimCallback claimed = std::move(OnClaimDone);
-    OnClaimDone = nullptr;
+    ClaimCallback claimed = std::move(request.onClaimDone);
+    request.onClaimDone = nullptr;
     if (claimed)
         claimed();
 }
@@ -204,8 +222,8 @@ struct BuyManager::Flight {
     void Scatter() { ++scattered; }
     void Arrive() {
         const bool last = ++arrived == split.count;
-        if (item == ItemID::Gold && AudioManager::instance)
-            AudioManager::instance->Play("Coin");
+        if (item == ItemID::Gold)
+            AudioAssistant::PlaySound("Coin");
         if (realClaim)
             User::Instance().Item(item) += last ? split.lastShare : split.share;
         if (last && onComplete)

@@ -17,8 +17,9 @@
 #include <vector>
 
 // The payment gate: a request's requirements are paid by one rewarded ad, by granting a shop pack
-// or by profile counts, and the caller hears the outcome once through its callback. One request
-// is pending at a time; a new one replaces it. Main thread only.
+// or by profile counts, and the caller hears the outcome once through its callback. The fields
+// hold the latest request; a request waiting for its ad or pack keeps its own copy, so a newer
+// request neither steals its answer nor is paid with it. Main thread only.
 class BuyManager final : public Singleton<BuyManager> {
 public:
     using DoneCallback = std::function<void(bool)>;
@@ -72,13 +73,22 @@ public:
                              std::function<void()> onComplete, bool realClaim);
 
 private:
-    void OnCheckDone(bool success, ItemID failedItem);
-    void Claim();
+    struct Request {
+        uint64_t serial = 0;
+        std::vector<ItemValueFloat> requirements;
+        Rewards rewards;
+        DoneCallback onDone;
+        ClaimCallback onClaimDone;
+        AdLocation location = AdLocation::None;
+        bool answered = false;
+    };
+    // `notify` opens the failure notice.
+    void OnCheckDone(Request& request, bool success, ItemID failedItem, bool notify = true);
+    void Claim(Request& request);
     static void ShowFailNotice(ItemID failedItem);
     struct Flight;
     static engine::Routine IconRoutine(std::shared_ptr<Flight> flight, engine::Vector3 start,
                                        engine::Vector3 end);
 
-    // Each request is answered once; a late answer for one already answered is dropped.
-    bool answered = true;
+    uint64_t latestSerial_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "profile/records/UserData.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "profile/User.h"
 #include "profile/tables/CarLevelData.h"
 #include "profile/tables/HeroesLevelData.h"

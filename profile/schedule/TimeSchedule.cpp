@@ -2,6 +2,7 @@
 
 #include "framework/DataPersistent.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"

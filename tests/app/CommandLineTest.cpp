@@ -1,3 +1,6 @@
+#include "engine/core/Application.h"
+#include "framework/DataPersistent.h"
+#include "profile/User.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,9 @@ TEST(CommandLine, ScriptErrorsStopTheRunWithStatusTwo) {
         {"wait 0.1\ntap Nowhere/Button\n", "script line 2: no object matches 'Nowhere/Button'"},
         {"# comment\nfly away\n", "script line 2: unknown command 'fly'"},
         {"drag 1 2 3\n", "script line 1: drag needs X0 Y0 X1 Y1 SECONDS"},
+        {"wait 1\nclock tomorrow\n", "script line 2: clock needs a local time like 2026-01-02T00:00:00"},
+        {"clock +1w\n", "script line 1: clock needs a local time"},
+        {"hash\n", "script line 1: hash needs a file name"},
     };
     for (const auto& c : cases) {
         auto file = dir.path() / "script.txt";
@@ -122,4 +128,43 @@ TEST(CommandLine, ASettingsFileChangesOnlyWhatItNames) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "scene GameScene");
+}
+
+// The wall clock the start-up reads: --clock sets where it starts, the script's clock command sets
+// or moves it, and a seeded headless run without either starts at one fixed instant. The start-up
+// keeps the day of the year in the profile.
+TEST(CommandLine, TheClockOptionAndCommandSetTheDateTheGameSees) {
+    struct Case {
+        const char* args;
+        const char* script;
+        int dayOfYear;
+    } cases[] = {
+        {"--seed 1 --clock 2026-02-01T10:00:00", "", 32},
+        {"--clock 2026-02-01T23:59:59", "", 33}, // it runs on with the game's time: midnight passes
+        {"--seed 1", "", 1},
+        {"--seed 1", "clock 2026-03-01T10:00:00\n", 60},
+        {"--seed 1 --clock 2026-02-01T10:00:00", "clock +1d\nclock +2h\n", 33},
+    };
+    for (const auto& c : cases) {
+        railfort::testing::TempDataDir dir;
+        auto script = dir.path() / "script.txt";
+        std::ofstream(script) << c.script << "wait 12\nquit\n";
+        auto r = RunGame(std::string(c.args) + " --data-dir " + dir.path().string() + " --script " +
+                         script.string());
+        ASSERT_EQ(r.status, 0) << c.args << "\n" << r.output;
+        engine::Application::SetPersistentDataPath(dir.path());
+        const auto profile = DataPersistent::ReadDataExist<UserData>(User::UserDataPath);
+        ASSERT_TRUE(profile) << c.args;
+        EXPECT_EQ(profile->items.at(ItemID::day_of_year), c.dayOfYear) << c.args << " / " << c.script;
+    }
+}
+
+TEST(CommandLine, AClockThatIsNoLocalTimeStopsTheRunWithStatusTwo) {
+    railfort::testing::TempDataDir dir;
+    for (const char* clock : {"2026-02-30T10:00:00", "2026-02-01T10:00:00Z", "soon"}) {
+        auto r = RunGame(std::string("--frames 1 --clock ") + clock + " --data-dir " + dir.path().string());
+        EXPECT_EQ(r.status, 2) << clock;
+        EXPECT_NE(r.output.find("is not a local time like 2026-01-02T09:00:00"), std::string::npos)
+            << r.output;
+    }
 }

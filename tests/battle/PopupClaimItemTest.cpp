@@ -82,6 +82,29 @@ TEST_F(ClaimTest, NoThanksShowsAfterThreeSecondsAndCloses) {
     EXPECT_FALSE(ClaimOpen());
 }
 
+// Collected just before the 3-s mark, the popup is still on screen for its close animation when
+// the mark passes: the button must stay hidden then, and on the next opening until its own 3 s.
+TEST_F(ClaimTest, NoThanksCollectedJustBeforeItsMarkStaysHiddenOnTheNextOpening) {
+    Open({ItemID::Gold, 100});
+    driver.RunSeconds(2.8);
+    PopupClaimItem* popup = Claim();
+    ASSERT_FALSE(popup->btnNothanks->gameObject().activeSelf());
+    Tap(kCollect);
+    driver.RunSeconds(0.3);
+    ASSERT_TRUE(ClaimOpen()) << "still closing";
+    EXPECT_FALSE(popup->btnNothanks->gameObject().activeSelf());
+    driver.RunSeconds(1);
+    ASSERT_FALSE(ClaimOpen());
+
+    Open({ItemID::Gold, 100});
+    driver.StepFrames(2);
+    EXPECT_FALSE(popup->btnNothanks->gameObject().activeSelf());
+    driver.RunSeconds(2.5);
+    EXPECT_FALSE(popup->btnNothanks->gameObject().activeSelf());
+    driver.RunSeconds(1);
+    EXPECT_TRUE(popup->btnNothanks->gameObject().activeSelf());
+}
+
 TEST_F(ClaimTest, IconsBySortOfReward) {
     struct Case {
         ItemID item;

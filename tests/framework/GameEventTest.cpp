@@ -1,11 +1,13 @@
 #include "framework/GameEvent.h"
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace engine;
@@ -14,6 +16,10 @@ namespace {
 
 template <class... Args> void Listen(engine::Event<Args...>& event) {
     event.AddListener([](Args...) {});
+}
+
+template <class... Args> void RaiseWithDefaults(engine::Event<Args...>& event) {
+    event.Invoke(std::decay_t<Args>{}...);
 }
 
 template <class... Events> void ListenToAll(Events&... events) {
@@ -70,10 +76,19 @@ TEST(GameEvent, ClearedEventsStayUsable) {
     EXPECT_EQ(texts, std::vector<std::string>{""});
 }
 
+// Raising an event that nobody hears (or whose only listener has left) calls nothing, logs
+// nothing and adds no listener.
 TEST(GameEvent, RaisingWithNoHandlerDoesNothing) {
-    GameEvent::OnPlayerWin.Invoke();
-    GameEvent::OnSetMap.Invoke(1);
-    SUCCEED();
+    int heard = 0;
+    const auto token = GameEvent::OnPlayerWin.AddListener([&heard] { ++heard; });
+    GameEvent::OnPlayerWin.RemoveListener(token);
+    engine::Debug::ClearCaptured();
+    OnEveryEvent([](auto&... events) {
+        (RaiseWithDefaults(events), ...);
+        EXPECT_EQ(CountAll(events...), 0u);
+    });
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(engine::Debug::Captured().empty());
 }
 
 TEST(GameEvent, ListenerEnabledTwiceHoldsItsHandlerOnce) {

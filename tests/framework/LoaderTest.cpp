@@ -1,7 +1,7 @@
 #include "framework/Loader.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"

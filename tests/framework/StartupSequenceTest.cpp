@@ -1,10 +1,11 @@
+#include "framework/DataPersistent.h"
 #include "framework/Loader.h"
 #include "framework/SplashScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/content/ContentPoolable.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -38,7 +38,7 @@ public:
         Mark("bar shown, screen awake, profile read", [] {
             return Vardo::Core::Loader::Instance()->objProgress->activeSelf() &&
                    Screen::sleepTimeout == SleepTimeout::NeverSleep &&
-                   std::filesystem::exists(Application::persistentDataPath() / User::UserDataPath);
+                   DataPersistent::ReadDataExist<UserData>(User::UserDataPath) != nullptr;
         });
         Mark("start counted", [] { return User::Instance().SessionCount() == 0; });
         Mark("ads manager started", [] { return !sdk::Mediation::appKey().empty(); });

@@ -1,5 +1,7 @@
 #include "profile/User.h"
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -49,12 +51,24 @@ protected:
         return DataPersistent::ReadDataExist<UserData>(User::UserDataPath);
     }
 
+    // The profile the file on disk holds now, saves on their way to it left out.
+    UserData OnDisk() const {
+        std::string bytes;
+        EXPECT_TRUE(engine::ReadFile(ProfilePath(), bytes));
+        auto read = engine::serial::Deserialize<UserData>(bytes);
+        EXPECT_TRUE(read.ok()) << read.message;
+        return read.value;
+    }
+
     TempDataDir dir;
     User& user = User::Instance();
 };
 
 TEST_F(UserTest, FirstRunBuildsTheStartingProfileAndSavesIt) {
     user.Init();
+    EXPECT_FALSE(std::filesystem::exists(ProfilePath())) << "the file is written at the end of the frame";
+    engine::Runtime::Step(1.0 / 60);
+    ASSERT_TRUE(DataPersistent::Flush());
     ASSERT_TRUE(std::filesystem::exists(ProfilePath()));
     const UserData& data = *user.userData;
 
@@ -212,6 +226,8 @@ TEST_F(UserTest, RoundTripThroughTheFileInAFreshProcess) {
     user.ListCharSkin().push_back(ItemID::luffy);
     user.DateStartQuest("2026-03-10 00:00:00");
 
+    // A checkpoint: what the fresh process reads is on disk.
+    ASSERT_TRUE(DataPersistent::Flush());
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string filter = "--gtest_filter=UserTest.ReadBackInFreshProcess";
     const std::string variable = std::string(kRoundTripDirVariable) + "=" + dir.path().string();
@@ -298,7 +314,9 @@ TEST_P(UserSetter, ReportsTheChangeThenSavesBeforeTheEvent) {
         ++events;
         EXPECT_EQ(id, c.id);
         EXPECT_EQ(value, c.value);
-        // The file already holds the new value when listeners hear of it.
+        // The profile is saved when listeners hear of it: a read sees the new value, and the
+        // file gets it at the end of the frame.
+        EXPECT_EQ(DataPersistent::UnsyncedCount(), 1u);
         const auto saved = ReadFile();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->items.at(c.id), c.value);
@@ -309,6 +327,9 @@ TEST_P(UserSetter, ReportsTheChangeThenSavesBeforeTheEvent) {
     });
     user.Item(c.id, c.location) = c.value;
     GameEvent::OnItemChanged.RemoveListener(token);
+    engine::Runtime::Step(1.0 / 60);
+    ASSERT_TRUE(DataPersistent::Flush());
+    EXPECT_EQ(OnDisk().items.at(c.id), c.value);
 
     EXPECT_EQ(events, 1);
     EXPECT_EQ(user.Item(c.id), c.value);

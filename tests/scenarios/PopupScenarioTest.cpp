@@ -5,7 +5,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"

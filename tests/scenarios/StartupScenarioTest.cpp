@@ -1,5 +1,5 @@
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Driver.h"
 #include "engine/runtime/ScriptRunner.h"

@@ -5,6 +5,7 @@
 #include "engine/sdk/FullScreenAd.h"
 #include "engine/sdk/MediationBanner.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "engine/sdk/RewardedVideo.h"
 #include "framework/audio/AudioAssistant.h"
 #include "profile/ItemID.h"
 #include "services/AdsManager.h"
@@ -50,12 +51,14 @@ protected:
         for (int i = 0; i < 600 && FullScreenAd::showing(); ++i)
             Frames();
         Frames(3);
+        // A close without its reward waits this long for a late one.
+        Seconds(AdsManager::kLateRewardSeconds);
     }
 
     AdsManager* ads = nullptr;
 };
 
-enum class Fetch { Never, Fails, Succeeds };
+enum class Fetch { Never, Fails, Succeeds, GivesZeroes };
 
 struct GateCase {
     const char* what;
@@ -87,6 +90,10 @@ TEST_P(InterstitialGate, ShowsOnlyPastTheLevelGateAndTheCooldown) {
     case Fetch::Succeeds:
         Settings().remoteValues["level_show_inter"] = "4";
         Settings().remoteValues["time_show_inter"] = "20";
+        break;
+    case Fetch::GivesZeroes:
+        Settings().remoteValues["level_show_inter"] = "0";
+        Settings().remoteValues["time_show_inter"] = "0";
         break;
     }
     User& user = User::Instance();
@@ -129,8 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"after a failed fetch: level 2", 2, ItemID::PlayingLevel, Fetch::Fails, 0, 10, true},
         GateCase{"after a failed fetch: inside 10 s", 2, ItemID::PlayingLevel, Fetch::Fails, 0, 7, false},
         GateCase{"below the fetched level gate", 3, ItemID::PlayingLevel, Fetch::Succeeds, 0, 25, false},
-        GateCase{"past the fetched gate and cooldown", 4, ItemID::PlayingLevel, Fetch::Succeeds, 0, 20,
-                 true}),
+        GateCase{"past the fetched gate and cooldown", 4, ItemID::PlayingLevel, Fetch::Succeeds, 0, 20, true},
+        GateCase{"a fetched gate of 0 is held to level 1", 0, ItemID::PlayingLevel, Fetch::GivesZeroes, 0, 40,
+                 false},
+        GateCase{"a fetched cooldown of 0 is held to 5 s", 1, ItemID::PlayingLevel, Fetch::GivesZeroes, 0, 3,
+                 false},
+        GateCase{"past the held gate and cooldown", 1, ItemID::PlayingLevel, Fetch::GivesZeroes, 0, 5, true}),
     [](const auto& info) { return CaseName(info.param.what); });
 
 TEST_F(AdsTest, AnInterstitialPausesTheGameAndIsReported) {
@@ -286,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RewardCase{"reward then close", true, Outcome(RewardOrder::RewardedThenClosed), false, 1, 0},
         RewardCase{"closed before the reward", true, Outcome(RewardOrder::ClosedOnly), false, 0, 1},
-        RewardCase{"reward after the close", true, Outcome(RewardOrder::ClosedThenRewarded), false, 0, 1},
+        RewardCase{"reward just after the close", true, Outcome(RewardOrder::ClosedThenRewarded), false, 1,
+                   0},
         RewardCase{"show failed", true, Outcome(RewardOrder::RewardedThenClosed, true), false, 0, 1},
         RewardCase{"no ad available", false, Outcome(RewardOrder::RewardedThenClosed), false, 0, 1},
         RewardCase{"a duplicate close", true, Outcome(RewardOrder::RewardedThenClosed, false, true), false, 1,
@@ -314,4 +326,136 @@ TEST_F(AdsTest, ARewardedAdRestartsTheInterstitialCooldown) {
     int fails = 0;
     EXPECT_FALSE(ads->TryToShowInterstitial("endGame", {}, [&] { ++fails; }));
     EXPECT_EQ(fails, 1);
+}
+
+namespace {
+
+// Records the auctions the SDK opens, as the SDK's own listeners would see them.
+struct OpenedAds {
+    OpenedAds() {
+        engine::sdk::RewardedVideo::opened.AddListener(
+            [this](const engine::sdk::AdInfo& i) { ads.push_back(i); });
+    }
+    std::vector<engine::sdk::AdInfo> ads;
+};
+
+} // namespace
+
+TEST_F(AdsTest, ASecondRequestWhileAnAdIsPendingFailsAtOnceAndKeepsTheFirst) {
+    StartAds();
+    Frames(3);
+    std::vector<std::string> answers;
+    ads->ShowVideoReward(
+        AdLocation::ClaimX2, [&] { answers.push_back("first paid"); },
+        [&] { answers.push_back("first failed"); });
+    ads->ShowVideoReward(
+        AdLocation::ClaimX2, [&] { answers.push_back("second paid"); },
+        [&] { answers.push_back("second failed"); });
+    EXPECT_EQ(answers, std::vector<std::string>{"second failed"});
+    RunUntilNoAd();
+    EXPECT_EQ(answers, (std::vector<std::string>{"second failed", "first paid"}));
+    EXPECT_TRUE(ads->LastRewardWasShown());
+    ads->ShowVideoReward(AdLocation::Spin, [&] { answers.push_back("third paid"); }, {});
+    RunUntilNoAd();
+    EXPECT_EQ(answers.back(), "third paid") << "a request after the answer shows its own ad";
+}
+
+namespace {
+
+struct LostCloseCase {
+    const char* what;
+    ShowOutcome outcome;
+    int successes;
+    int fails;
+};
+
+class LostClose : public AdsTest, public ::testing::WithParamInterface<LostCloseCase> {};
+
+void PrintTo(const LostCloseCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+ShowOutcome Late(RewardOrder order, double closeDelay) {
+    ShowOutcome o = Outcome(order);
+    o.closeDelaySeconds = closeDelay;
+    return o;
+}
+
+} // namespace
+
+// An SDK that never reports the close (or reports it far too late) cannot keep the game paused
+// or the request unanswered: past the bound the ad counts as closed, and is paid once if earned.
+TEST_P(LostClose, EndsTheShowAfterTheBound) {
+    const LostCloseCase& c = GetParam();
+    StartAds();
+    Frames(3);
+    Settings().rewarded.shows.push_back(c.outcome);
+    int successes = 0;
+    int fails = 0;
+    ads->ShowVideoReward(
+        AdLocation::Revive, [&] { ++successes; }, [&] { ++fails; });
+    Seconds(AdsManager::kLostCloseSeconds - 5.0);
+    EXPECT_EQ(successes + fails, 0);
+    EXPECT_TRUE(ads->isRewardShowing);
+    EXPECT_EQ(Time::timeScale, 0.f);
+    Seconds(6.0);
+    EXPECT_EQ(successes, c.successes);
+    EXPECT_EQ(fails, c.fails);
+    EXPECT_FALSE(ads->isRewardShowing);
+    EXPECT_EQ(Time::timeScale, 1.f);
+    EXPECT_EQ(CountLogs("[Video] No close heard for Revive"), 1);
+    Seconds(200.0);
+    EXPECT_EQ(successes, c.successes) << "the close that comes at last pays nothing more";
+    EXPECT_EQ(fails, c.fails);
+    EXPECT_EQ(Time::timeScale, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LostClose,
+                         ::testing::Values(LostCloseCase{"a reward and no close",
+                                                         Outcome(RewardOrder::RewardedOnly), 1, 0},
+                                           LostCloseCase{"a reward and a close much later",
+                                                         Late(RewardOrder::RewardedThenClosed, 250), 1, 0},
+                                           LostCloseCase{"a close much later with its reward after it",
+                                                         Late(RewardOrder::ClosedThenRewarded, 250), 0, 1}),
+                         [](const auto& info) { return CaseName(info.param.what); });
+
+// A reward belongs to the show that earned it: one reported for an earlier ad pays nothing now.
+TEST_F(AdsTest, ARewardForAnEarlierShowPaysNothing) {
+    StartAds();
+    Frames(3);
+    OpenedAds opened;
+    Settings().rewarded.shows.push_back(Outcome(RewardOrder::ClosedOnly));
+    Settings().rewarded.shows.push_back(Outcome(RewardOrder::ClosedOnly));
+    Settings().rewarded.watchSeconds = 2.0;
+    std::vector<std::string> answers;
+    ads->ShowVideoReward(
+        AdLocation::Spin, [&] { answers.push_back("first paid"); },
+        [&] { answers.push_back("first failed"); });
+    RunUntilNoAd();
+    ads->ShowVideoReward(
+        AdLocation::Spin, [&] { answers.push_back("second paid"); },
+        [&] { answers.push_back("second failed"); });
+    for (int i = 0; i < 10 && opened.ads.size() < 2; ++i)
+        Frames();
+    ASSERT_EQ(opened.ads.size(), 2u);
+    engine::sdk::RewardedVideo::rewarded.Invoke(engine::sdk::AdPlacement{"Spin"}, opened.ads[0]);
+    RunUntilNoAd();
+    EXPECT_EQ(answers, (std::vector<std::string>{"first failed", "second failed"}));
+}
+
+// Callbacks may hold objects of the scene that asked; once it is gone they must not run.
+TEST_F(AdsTest, InterstitialCallbacksAreDroppedWithTheirScene) {
+    User::Instance().Item(ItemID::PlayingLevel) = 6;
+    StartAds();
+    Seconds(31);
+    int calls = 0;
+    ASSERT_TRUE(ads->TryToShowInterstitial(
+        "endGame", [&] { ++calls; }, [&] { ++calls; }));
+    for (int i = 0; i < 10 && !FullScreenAd::showing(); ++i)
+        Frames();
+    engine::SceneManager::LoadScene("AdsTest.Other");
+    RunUntilNoAd();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(ads->isInterShowing);
+    EXPECT_EQ(Time::timeScale, 1.f);
 }

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/sdk/Consent.h"
 #include "engine/sdk/Mediation.h"
 #include "framework/BaseScene.h"

@@ -4,6 +4,7 @@
 #include "profile/ItemID.h"
 #include "services/FirebaseRemote.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -41,12 +42,97 @@ class FetchOutcomes : public RemoteTest, public ::testing::WithParamInterface<Ou
 
 } // namespace
 
+namespace {
+
+std::string Text(bool value) {
+    return value ? "true" : "false";
+}
+
+std::string Text(const std::optional<std::vector<int>>& list) {
+    if (!list)
+        return "none";
+    std::string text;
+    for (int value : *list)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+struct DefaultRow {
+    const char* key;
+    std::string defaultText;
+    // The named getter (none for a key without one) and its answer before any fetch, as text.
+    std::function<std::string(const FirebaseRemote&)> getter;
+    std::string fallback;
+};
+
+} // namespace
+
 TEST_F(RemoteTest, TheDefaultsAreRegisteredInOrder) {
-    ASSERT_EQ(remote->defaults.size(), 20u);
-    EXPECT_EQ(remote->defaults.front().first, "level_show_inter");
-    EXPECT_EQ(remote->defaults[17].first, "wave_show_inter");
-    EXPECT_EQ(remote->defaults.back().first, "wave_show_maybay");
-    EXPECT_EQ(remote->defaults[10].second.text, Settings().Id("storeId"));
+    const std::string store = Settings().Id("storeId");
+    const std::vector<DefaultRow> rows{
+        {"level_show_inter", "2", [](const auto& r) { return std::to_string(r.GetInterFromLevel()); }, "2"},
+        {"android_version", "0", [](const auto& r) { return r.GetVersion(); }, "0"},
+        {"ios_version", "0", {}, ""},
+        {"android_version_description", "Fix Bug", [](const auto& r) { return r.GetVersionDescription(); },
+         "Fix Bug"},
+        {"ios_version_description", "Fix Bug", {}, ""},
+        {"android_force_update", "false", [](const auto& r) { return Text(r.GetForceUpdate()); }, "false"},
+        {"ios_force_update", "false", {}, ""},
+        {"time_show_inter", "10", [](const auto& r) { return std::to_string(r.GetTimeShowInter()); },
+         "10.000000"},
+        {"show_aoa_level", "-1", [](const auto& r) { return Text(r.isShowAOA()); }, "true"},
+        {"app_id", "app_id", {}, ""},
+        {"app_id_android", store, [](const auto& r) { return r.GetAppID(); }, store},
+        {"wait_aoa", "6", [](const auto& r) { return std::to_string(r.WaitAOA()); }, "6"},
+        {"show_skill", "true", [](const auto& r) { return Text(r.GetShowSkill()); }, "true"},
+        {"show_bonus_level", "true", [](const auto& r) { return Text(r.GetShowBonusLevel()); }, "true"},
+        {"check_internet", "false", [](const auto& r) { return Text(r.GetCheckInternet()); }, "false"},
+        {"test_iap", "false", [](const auto& r) { return Text(r.GetTestIAP()); }, "false"},
+        {"skip_ads", "true", [](const auto& r) { return Text(r.GetSkipADS()); }, "false"},
+        {"wave_show_inter", "", [](const auto& r) { return Text(r.GetWaveShowInter()); }, "none"},
+        {"level_wave_show_inter", "3", [](const auto& r) { return std::to_string(r.LevelWaveShowInter()); },
+         "3"},
+        {"wave_show_maybay", "2,4", [](const auto& r) { return Text(r.GetWaveShowMayBay()); }, "2,4"},
+    };
+    ASSERT_EQ(remote->defaults.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].key);
+        EXPECT_EQ(remote->defaults[i].first, rows[i].key);
+        EXPECT_EQ(remote->defaults[i].second.text, rows[i].defaultText);
+        EXPECT_EQ(rows[i].getter ? rows[i].getter(*remote) : "", rows[i].fallback);
+    }
+}
+
+struct BoundCase {
+    const char* key;
+    const char* server;
+    std::function<int(const FirebaseRemote&)> read;
+    int expected;
+};
+
+// A server value the game cannot live with is held to its range, with one line however often it is read.
+TEST_F(RemoteTest, ServerNumbersAreHeldToTheirRanges) {
+    const std::vector<BoundCase> cases{
+        {"time_show_inter", "0", [](const auto& r) { return static_cast<int>(r.GetTimeShowInter()); }, 5},
+        {"level_show_inter", "-3", [](const auto& r) { return r.GetInterFromLevel(); }, 1},
+        {"wait_aoa", "100000", [](const auto& r) { return r.WaitAOA(); }, 30},
+        {"level_wave_show_inter", "0", [](const auto& r) { return r.LevelWaveShowInter(); }, 1},
+    };
+    for (const BoundCase& c : cases)
+        Settings().remoteValues[c.key] = c.server;
+    Settings().remoteValues["show_aoa_level"] = "-50";
+    User::Instance().Item(ItemID::PlayingLevel) = 0;
+    Fetch();
+    ASSERT_TRUE(remote->IsInit);
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(c.read(*remote), c.expected);
+        EXPECT_EQ(c.read(*remote), c.expected);
+        EXPECT_EQ(CountLogs(std::string("Remote value ") + c.key + " " + c.server + " is outside "), 1);
+    }
+    EXPECT_TRUE(remote->isShowAOA());
+    EXPECT_EQ(CountLogs("Remote value show_aoa_level -50 is outside -1..10000: -1 is used"), 1);
+    EXPECT_EQ(CountLogs("Remote value time_show_inter 0 is outside 5..3600: 5 is used"), 1);
 }
 
 TEST_F(RemoteTest, TheGettersGiveTheirFallbacksUntilTheFetchSucceeded) {

@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/FullScreenAd.h"
 #include "engine/sdk/RemoteConfig.h"
@@ -52,9 +52,10 @@ TEST_F(StartupServices, AStartWritesAnalyticsInOrderAndARewardedAdPaysOnce) {
     EXPECT_TRUE(std::ranges::any_of(revenue, [](const auto& r) { return r["placement"] == "DailyGift"; }));
 }
 
-// A settings file scripts the next two rewarded ads: no fill, then an ad whose reward comes only
-// after it closed. Neither pays, and the logs and analytics.jsonl show the sequence.
-TEST_F(StartupServices, AScriptedNoFillThenARewardAfterTheClosePaysNothing) {
+// A settings file scripts the next two rewarded ads: no fill, then an ad whose reward comes just
+// after it closed. The first fails, the second pays once, and the logs and analytics.jsonl show
+// the sequence.
+TEST_F(StartupServices, AScriptedNoFillThenARewardJustAfterTheClosePaysOnce) {
     const auto file = dir.path() / "script.json";
     ASSERT_TRUE(engine::WriteFileAtomic(
         file, R"({"ads": {"rewarded": {"shows": ["noFill", "closedThenRewarded"]}}})"));
@@ -76,7 +77,7 @@ TEST_F(StartupServices, AScriptedNoFillThenARewardAfterTheClosePaysNothing) {
             AdLocation::Revive, [&] { results.push_back("success"); }, [&] { results.push_back("fail"); });
         Seconds(5);
     }
-    EXPECT_EQ(results, (std::vector<std::string>{"fail", "fail"}));
+    EXPECT_EQ(results, (std::vector<std::string>{"fail", "success"}));
 
     std::vector<std::string> video;
     for (const auto& e : engine::Debug::Captured())

@@ -1,5 +1,7 @@
 #include "support/TempDataDir.h"
 
+#include "engine/serial/SaveQueue.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -12,6 +14,8 @@ TempDataDir::TempDataDir() {
 }
 
 TempDataDir::~TempDataDir() {
+    // A save still on its way would otherwise bring the folder back after it is removed.
+    engine::serial::SaveQueue::DiscardAll();
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }

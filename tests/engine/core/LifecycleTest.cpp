@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -105,15 +106,36 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "a.Start", "b.Start", "a.Update",
                        "b.Update", "a.LateUpdate", "b.LateUpdate"}},
-        LifecycleCase{"created during an Update: wakes inside the call, updates next frame",
+        LifecycleCase{"created during an Update: wakes inside the call, starts ahead of LateUpdate, "
+                      "updates next frame",
                       [] {
                           GameObject::Create("s")->AddComponent<Spawner>();
                           Frame();
                           gLog.push_back("frame2");
                           Frame();
                       },
-                      {"spawn", "child.Awake", "child.OnEnable", "spawned", "frame2", "child.Start",
-                       "child.Update", "child.LateUpdate"}},
+                      {"spawn", "child.Awake", "child.OnEnable", "spawned", "child.Start", "child.LateUpdate",
+                       "frame2", "child.Update", "child.LateUpdate"}},
+        LifecycleCase{"created during an Update: the same when one enabled earlier in that pass stands "
+                      "later in the list, which itself starts ahead of LateUpdate",
+                      [] {
+                          struct Enabler : Behaviour {
+                              void Update() override {
+                                  if (target)
+                                      std::exchange(target, nullptr)->SetEnabled(true);
+                              }
+                              Behaviour* target = nullptr;
+                          };
+                          auto* enabler = GameObject::Create("e")->AddComponent<Enabler>();
+                          GameObject::Create("s")->AddComponent<Spawner>();
+                          auto* late = GameObject::Create("late")->AddComponent<Recorder>();
+                          late->SetEnabled(false);
+                          enabler->target = late;
+                          gLog.clear();
+                          Frame();
+                      },
+                      {"late.OnEnable", "spawn", "child.Awake", "child.OnEnable", "spawned", "late.Start",
+                       "child.Start", "late.LateUpdate", "child.LateUpdate"}},
         LifecycleCase{"deferred destroy: disabled and destroyed after the frame's updates",
                       [] {
                           auto* go = GameObject::Create("x");

@@ -1,5 +1,5 @@
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 

@@ -7,10 +7,37 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
+
+// A wait condition may not own what it captures; the form that does is refused with its reason
+// (tests/engine/core/compile).
+TEST(Routine, WaitConditionsCaptureByReferencePointerOrThisOnly) {
+    std::string text;
+    auto shared = std::make_shared<int>(0);
+    int* raw = shared.get();
+    auto byReference = [&text] {
+        return text.empty();
+    };
+    auto byPointer = [raw] {
+        return *raw > 0;
+    };
+    auto owningString = [text] {
+        return text.empty();
+    };
+    auto owningShared = [shared] {
+        return *shared > 0;
+    };
+    static_assert(WaitCondition<decltype(byReference)>);
+    static_assert(WaitCondition<decltype(byPointer)>);
+    static_assert(!WaitCondition<decltype(owningString)>);
+    static_assert(!WaitCondition<decltype(owningShared)>);
+    EXPECT_TRUE(byReference() && !byPointer() && owningString() && !owningShared());
+}
 
 namespace {
 
@@ -180,6 +207,59 @@ TEST(Routine, SharedRealtimeWaitEndsForEveryWaiterTogether) {
         Frame();
     ASSERT_EQ(s->ended.size(), 2u);
     EXPECT_EQ(s->ended[0], s->ended[1]);
+}
+
+TEST(Routine, SharedRealtimeWaitLeftByItsLastWaiterCountsAfreshForTheNext) {
+    struct Shared : Behaviour {
+        WaitForSecondsRealtime wait{0.5f};
+        std::vector<int64_t> ended;
+        Routine Wait() {
+            co_await wait;
+            ended.push_back(Time::frameCount);
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Shared>();
+    Coroutine first = s->StartCoroutine(s->Wait());
+    for (int i = 0; i < 20; ++i)
+        Frame();
+    s->StopCoroutine(first);
+    int64_t started = Time::frameCount;
+    s->StartCoroutine(s->Wait());
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    // Half a second at 60 frames a second, counted from the second start.
+    ASSERT_EQ(s->ended.size(), 1u);
+    EXPECT_EQ(s->ended[0], started + 30);
+}
+
+TEST(Routine, SharedRealtimeWaitJoinedInTheFrameItEndsCountsAfreshForTheLateWaiter) {
+    struct Shared : Behaviour {
+        WaitForSecondsRealtime wait{0.5f};
+        std::vector<int64_t> ended;
+        Routine Wait() {
+            co_await wait;
+            ended.push_back(Time::frameCount);
+        }
+    };
+    auto* s = GameObject::Create("s")->AddComponent<Shared>();
+    s->StartCoroutine(s->Wait());
+    for (int i = 0; i < 29; ++i)
+        Frame();
+    // Joins during the frame whose routine pass ends the wait for the first waiter.
+    struct Joiner : Behaviour {
+        Shared* shared = nullptr;
+        void Update() override {
+            if (shared)
+                std::exchange(shared, nullptr)->StartCoroutine(target->Wait());
+        }
+        Shared* target = nullptr;
+    };
+    auto* j = GameObject::Create("j")->AddComponent<Joiner>();
+    j->shared = j->target = s;
+    for (int i = 0; i < 80; ++i)
+        Frame();
+    ASSERT_EQ(s->ended.size(), 2u);
+    EXPECT_GT(s->ended[1], s->ended[0]);
 }
 
 namespace {

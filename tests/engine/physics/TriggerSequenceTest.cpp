@@ -114,9 +114,14 @@ TEST(TriggerMessages, AKilledSideGetsNoFurtherMessagesOfThatStepAndExitsOnceLate
         EXPECT_EQ(kills, 1) << destroy;
         EXPECT_EQ(enters, 1) << destroy;
         Steps(2);
-        // The killer hears its victim leave unless it was destroyed; the other never entered.
+        // The killer hears its victim leave, under the victim's name even when it was destroyed; the
+        // other never entered.
         int exits = enemies[0].log->exit + enemies[1].log->exit;
-        EXPECT_EQ(exits, destroy ? 0 : 1) << destroy;
+        EXPECT_EQ(exits, 1) << destroy;
+        for (Thing& e : enemies)
+            if (e.log->exit == 1) {
+                EXPECT_EQ(e.log->lines.back(), "exit bullet") << destroy;
+            }
         EXPECT_EQ(enemies[0].log->stay + enemies[1].log->stay, 0) << destroy;
         for (Thing& e : enemies)
             DestroyImmediate(e.go);
@@ -124,6 +129,64 @@ TEST(TriggerMessages, AKilledSideGetsNoFurtherMessagesOfThatStepAndExitsOnceLate
             DestroyImmediate(bullet.go);
     }
 }
+
+namespace {
+
+struct KillCase {
+    const char* name;
+    std::function<void(Thing& victim)> kill;
+    // Frames from the kill until the exit is out: a deferred destroy lands at the end of the frame.
+    int framesToExit;
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KilledSide : public ::testing::TestWithParam<KillCase> {};
+
+} // namespace
+
+TEST_P(KilledSide, TheSurvivorHearsOneExitNamingTheDeadSideAfterTheNextStep) {
+    Thing car = MakeThing("car", 0.f, 0.f, true, RigidbodyType2D::Kinematic);
+    Thing enemy = MakeThing("enemy", 0.3f, 0.f, true, RigidbodyType2D::Kinematic);
+    enemy.go->setTag("Enemy");
+    struct TagOnExit : Behaviour {
+        void OnTriggerExit2D(Collider2D& other) override {
+            tag = other.tag();
+            sawLog = other.GetComponent<TriggerLog>() != nullptr;
+        }
+        std::string tag;
+        bool sawLog = false;
+    };
+    auto* tagOnExit = car.go->AddComponent<TagOnExit>();
+    Steps(2);
+    ASSERT_EQ(car.log->enter, 1);
+    GetParam().kill(enemy);
+    // Never from inside the kill.
+    EXPECT_EQ(car.log->exit, 0);
+    Steps(GetParam().framesToExit);
+    EXPECT_EQ(car.log->exit, 1);
+    EXPECT_EQ(car.log->lines.back(), "exit enemy");
+    EXPECT_EQ(tagOnExit->tag, "Enemy");
+    EXPECT_TRUE(tagOnExit->sawLog);
+    Steps(3);
+    EXPECT_EQ(car.log->exit, 1);
+    EXPECT_EQ(car.log->stay, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, KilledSide,
+    ::testing::Values(KillCase{"DeferredDestroy", [](Thing& v) { Destroy(v.go); }, 2},
+                      KillCase{"DestroyImmediate", [](Thing& v) { DestroyImmediate(v.go); }, 1},
+                      KillCase{"ColliderAloneDestroyed", [](Thing& v) { DestroyImmediate(v.collider); }, 1},
+                      KillCase{"ColliderThenObjectDestroyed",
+                               [](Thing& v) {
+                                   DestroyImmediate(v.collider);
+                                   DestroyImmediate(v.go);
+                               },
+                               1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerMessages, DestroyingTheOtherSidesBodyInAMessageLeavesItAStaticCollider) {
     struct BodyBreaker : Behaviour {

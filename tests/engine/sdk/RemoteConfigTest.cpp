@@ -1,9 +1,11 @@
 #include "SdkTest.h"
 
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/sdk/RemoteConfig.h"
 
 #include <atomic>
+#include <chrono>
+#include <stdexcept>
 #include <thread>
 
 using namespace engine::sdk;
@@ -13,10 +15,11 @@ namespace {
 class RemoteConfigTest : public sdktest::SdkTest {
 protected:
     // What a game's continuation does: note where it ran and set flags the main thread polls.
-    void Fetch() {
+    void Fetch(std::chrono::milliseconds work = {}) {
         mainThread = std::this_thread::get_id();
         RemoteConfig::SetDefaults({{"level_show_inter", 2}, {"time_show_inter", 10}, {"wave", ""}});
-        RemoteConfig::FetchAsync(engine::TimeSpan{}, [this](const FetchTask& task) {
+        RemoteConfig::FetchAsync(engine::TimeSpan{}, [this, work](const FetchTask& task) {
+            std::this_thread::sleep_for(work);
             onMainThread = std::this_thread::get_id() == mainThread;
             fromStep = Services::deliveringCallbacks();
             taskStatus = task.status;
@@ -52,6 +55,29 @@ TEST_F(RemoteConfigTest, TheContinuationRunsOnAWorkerThreadAndItsFlagsReachTheMa
     EXPECT_EQ(RemoteConfig::GetValue("level_show_inter").LongValue(), 5);
     EXPECT_EQ(RemoteConfig::GetValue("level_show_inter").source(), ValueSource::Remote);
     EXPECT_EQ(RemoteConfig::GetValue("time_show_inter").LongValue(), 10);
+}
+
+// However long the worker takes, the fetch lands in the frame its latency gives: a seeded run
+// sees the remote values from the same frame every time.
+TEST_F(RemoteConfigTest, TheFetchLandsInTheFrameItsLatencyGivesHoweverSlowTheWorker) {
+    UseSettings(R"({"remoteConfig": {"delay": {"frames": 3}, "values": {"level_show_inter": 5}}})");
+    Fetch(std::chrono::milliseconds(50));
+    Frames(2);
+    EXPECT_FALSE(fetchDone);
+    Frames(1);
+    EXPECT_TRUE(fetchDone);
+    EXPECT_FALSE(RemoteConfig::fetchRunning());
+    EXPECT_FALSE(onMainThread);
+    EXPECT_EQ(RemoteConfig::GetValue("level_show_inter").LongValue(), 5);
+}
+
+TEST_F(RemoteConfigTest, AContinuationThatThrowsIsLoggedAndTheRunGoesOn) {
+    UseSettings(R"({"remoteConfig": {"delay": {"frames": 1}}})");
+    RemoteConfig::FetchAsync(engine::TimeSpan{},
+                             [](const FetchTask&) { throw std::runtime_error("bad value"); });
+    Frames(1);
+    EXPECT_FALSE(RemoteConfig::fetchRunning());
+    EXPECT_TRUE(engine::Debug::Contains("bad value", engine::LogType::Error));
 }
 
 TEST_F(RemoteConfigTest, TheMainThreadMayPollWhileTheWorkerRuns) {

@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ClosedThenRewardedThenClosedAgain",
             R"({"watchSeconds": 0.5, "shows": [{"order": "closedThenRewarded", "duplicateClosed": true}]})",
             {"opened Revive", "closed Revive", "rewarded Revive", "closed Revive"}},
+        OrderCase{"RewardedOnly",
+                  R"({"watchSeconds": 0.5, "shows": ["rewardedOnly"]})",
+                  {"opened Revive", "rewarded Revive"}},
         OrderCase{"Clicked",
                   R"({"watchSeconds": 0.5, "clicked": true})",
                   {"opened Revive", "clicked Revive", "rewarded Revive", "closed Revive"}},
@@ -85,6 +88,31 @@ TEST_F(RewardedVideoTest, ClosingBeforeTheCountdownEndsGivesNoReward) {
     FullScreenAd::Close();
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"opened Spin", "closed Spin"}));
+}
+
+TEST_F(RewardedVideoTest, ALateCloseComesItsDelayAfterTheAdWent) {
+    Start(R"({"watchSeconds": 0.5, "shows": [{"order": "closedThenRewarded", "closeDelaySeconds": 30}]})");
+    RewardedVideo::Show("Revive");
+    Frames(60);
+    EXPECT_FALSE(FullScreenAd::showing());
+    EXPECT_EQ(log, (std::vector<std::string>{"opened Revive"}));
+    Frames(29 * 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened Revive"}));
+    Frames(60);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened Revive", "closed Revive", "rewarded Revive"}));
+}
+
+TEST_F(RewardedVideoTest, EveryShowHasAnAuctionOfItsOwn) {
+    Start(R"({"watchSeconds": 0.1})");
+    std::vector<std::string> auctions;
+    RewardedVideo::opened.AddListener([&](const AdInfo& i) { auctions.push_back(i.auctionId); });
+    RewardedVideo::Show("Revive");
+    Frames(30);
+    RewardedVideo::Show("Revive");
+    Frames(30);
+    ASSERT_EQ(auctions.size(), 2u);
+    EXPECT_FALSE(auctions[0].empty());
+    EXPECT_NE(auctions[0], auctions[1]);
 }
 
 TEST_F(RewardedVideoTest, TheCountdownRunsOnUnscaledTimeWhileTheGameIsPaused) {

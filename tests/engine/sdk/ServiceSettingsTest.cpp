@@ -45,10 +45,13 @@ TEST(ServiceSettingsTest, TheCommandLineFileIsLaidOverTheShippedOne) {
 
 TEST(ServiceSettingsTest, ScriptedShowsReadAsWordsOrObjects) {
     auto json = nlohmann::json::parse(R"({"ads": {"rewarded": {"order": "closedOnly", "clicked": true,
-        "shows": ["noFill", "fill", "showFails", "closedThenRewarded", {"duplicateClosed": true}]}}})");
+        "shows": ["noFill", "fill", "showFails", "closedThenRewarded", {"duplicateClosed": true},
+                  "rewardedOnly", {"closeDelaySeconds": 90}]}}})");
     ServiceSettings s;
     ASSERT_TRUE(ServiceSettings::FromJson(json, s));
-    ASSERT_EQ(s.rewarded.shows.size(), 5u);
+    ASSERT_EQ(s.rewarded.shows.size(), 7u);
+    EXPECT_EQ(s.rewarded.shows[5].order, RewardOrder::RewardedOnly);
+    EXPECT_EQ(s.rewarded.shows[6].closeDelaySeconds, 90.0);
     EXPECT_FALSE(s.rewarded.shows[0].fill);
     EXPECT_TRUE(s.rewarded.shows[1].fill);
     EXPECT_EQ(s.rewarded.shows[1].order, RewardOrder::ClosedOnly) << "a word keeps the format's other fields";
@@ -57,7 +60,7 @@ TEST(ServiceSettingsTest, ScriptedShowsReadAsWordsOrObjects) {
     EXPECT_EQ(s.rewarded.shows[3].order, RewardOrder::ClosedThenRewarded);
     EXPECT_TRUE(s.rewarded.shows[4].duplicateClosed);
     EXPECT_EQ(s.rewarded.Take().fill, false);
-    EXPECT_EQ(s.rewarded.shows.size(), 4u);
+    EXPECT_EQ(s.rewarded.shows.size(), 6u);
     s.rewarded.shows.clear();
     EXPECT_EQ(s.rewarded.Take().order, RewardOrder::ClosedOnly) << "past the script, the format's outcome";
 }

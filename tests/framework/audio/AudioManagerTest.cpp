@@ -102,3 +102,29 @@ TEST(AudioManagerData, EveryNameTheGamePlaysHasARecord) {
             return s.name == name && s.source;
         })) << name;
 }
+
+// A bomb's blast at a volume of its own leaves the player's choices (the sound factor, the mute)
+// and every later play as they were.
+TEST_F(AudioManagerTest, OneSoundAtAVolumeOfItsOwnLeavesThePlayersSettings) {
+    Clip("boom", 1.f);
+    Clip("click", 1.f);
+    auto& manager = Make({Record("boomPlane", TypeAudio::Sound, "boom", 0.8f),
+                          Record("BtnClick", TypeAudio::Sound, "click", 0.5f)});
+    manager.VolumBySlider(0.5f, 1.f);
+    manager.PlayAtVolume("boomPlane", 0.3f);
+    ASSERT_EQ(Rec().CountPlayed("boom"), 1);
+    EXPECT_FLOAT_EQ(Rec().played().back().volume, 0.8f * 0.5f * 0.3f);
+    EXPECT_FLOAT_EQ(manager.sounds[0].source->volume(), 0.8f * 0.5f);
+    EXPECT_FLOAT_EQ(manager.sounds[1].source->volume(), 0.5f * 0.5f);
+
+    manager.Play("boomPlane");
+    EXPECT_FLOAT_EQ(Rec().played().back().volume, 0.8f * 0.5f) << "the next play is at the player's volume";
+    manager.PlayAtVolume("boomPlane", 4.f);
+    EXPECT_FLOAT_EQ(Rec().played().back().volume, 0.8f * 0.5f) << "never louder than the player allows";
+
+    manager.MuteAdio(true, "Sound");
+    manager.PlayAtVolume("boomPlane", 0.3f);
+    EXPECT_FLOAT_EQ(Rec().played().back().volume, 0.f) << "a muted player hears nothing";
+    EXPECT_TRUE(manager.sounds[0].source->mute());
+    manager.PlayAtVolume("NoSuchSound", 0.3f);
+}

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -81,13 +83,21 @@ TEST(Content, InitialisesOnWakeDroppingMissingEntries) {
     EXPECT_EQ(Content::GetPrefab<LiveA>("ContentTest.Plain"), nullptr);
 }
 
-TEST(Content, DuplicateNameLeavesTheRegistryUninitialised) {
-    auto& registry = MakeRegistry({"ContentTest.A", "ContentTest.A"});
-    EXPECT_FALSE(registry.IsInitialized());
-    EXPECT_TRUE(engine::Debug::Contains("same key", engine::LogType::Error));
-    EXPECT_THROW(Content::GetPrefab("ContentTest.A"), std::invalid_argument);
-    EXPECT_THROW(registry.Initialize(), std::invalid_argument);
-    EXPECT_TRUE(registry.content.empty());
+TEST(Content, ADuplicateNameKeepsTheFirstTemplateAndIsLoggedOnce) {
+    auto& registry = MakeRegistry({"ContentTest.A", "ContentTest.Plain", "ContentTest.A"});
+    EXPECT_TRUE(registry.IsInitialized());
+    ASSERT_EQ(registry.cItems.size(), 2u);
+    EXPECT_EQ(registry.cItems[1].item.get(), &Template("ContentTest.Plain"));
+    EXPECT_EQ(Content::GetPrefab("ContentTest.A"), &Template("ContentTest.A"));
+    ASSERT_NE(Content::Emit("ContentTest.A"), nullptr);
+    EXPECT_EQ(Content::GetPrefab("ContentTest.Plain"), &Template("ContentTest.Plain"));
+    const auto& lines = engine::Debug::Captured();
+    EXPECT_EQ(std::ranges::count_if(lines,
+                                    [](const engine::LogEntry& e) {
+                                        return e.message ==
+                                               "Content: a second template named 'ContentTest.A' is left out";
+                                    }),
+              1);
 }
 
 TEST(Content, PrefabListKeepsOrderAndDropsTemplatesWithoutTheComponentFirst) {

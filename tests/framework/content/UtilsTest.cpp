@@ -1,12 +1,18 @@
 #include "framework/content/Utils.h"
 
+#include "profile/ItemID.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 using Talven::GameCore::Asix2;
 using Talven::GameCore::URandom;
@@ -127,4 +133,37 @@ TEST(ContentUtils, CollectionCopyUsesItsOwnSourceForUnsort) {
     }
     EXPECT_EQ(Utils::GetRandom(std::vector<int>{}, random, "k"), 0);
     EXPECT_EQ(Utils::GetRandom(std::vector<int>{8}, random, "k"), 8);
+}
+
+TEST(ContentUtils, FormatTextPlacesTheValues) {
+    struct Case {
+        const char* format;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"App open ad paid {0} {1}.", "App open ad paid 1500000 USD."},
+        {"{1}-{0}-{1}", "USD-1500000-USD"},
+        {"[{1,5}] [{1,-5}] [{1,2}]", "[  USD] [USD  ] [USD]"},
+        {"{{literal}} {2} {3} {4}", "{literal} 1.5 True 0.25"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Utils::FormatText(c.format, 1500000, "USD", 1.5, true, 0.25f), c.expected) << c.format;
+    for (const char* bad : {"{2}", "{0", "{x}", "}", "{0:N2}", "{0,}"})
+        EXPECT_THROW(Utils::FormatText(bad, 1, "two"), std::invalid_argument) << bad;
+}
+
+TEST(ContentUtils, EnumValuesListsADeclaredEnumerationAndNothingElse) {
+    const auto ids = Utils::EnumValues<ItemID>();
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(ids->size(), 353u);
+    EXPECT_EQ(ids->front(), ItemID::None);
+    EXPECT_EQ(ids->back(), ItemID::ShowedGDPR);
+    EXPECT_EQ(Utils::EnumValues<int>(), std::nullopt);
+}
+
+TEST(ContentUtils, CollectionCopyUnsortsADictionaryWithItsOwnSource) {
+    URandom random(7);
+    const std::map<int, int> pairs{{1, 10}, {2, 20}, {3, 30}};
+    EXPECT_EQ(Utils::Unsort(pairs, &random), pairs);
+    EXPECT_EQ(Utils::Unsort(pairs, nullptr), pairs);
 }

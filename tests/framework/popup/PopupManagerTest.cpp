@@ -138,11 +138,11 @@ TEST_F(PopupTest, ADelayShowsTheLoadingPopupMeanwhile) {
 
 TEST_F(PopupTest, AnIdWithoutTemplateOpensNothing) {
     engine::Debug::SetEcho(false);
-    Open(PopupID::PopupDailyQuest);
-    EXPECT_EQ(Manager().GetPopup(PopupID::PopupDailyQuest), nullptr);
-    EXPECT_TRUE(engine::Debug::Contains("No popup template is registered for PopupDailyQuest",
+    Open(PopupID::PopupSpinWheel);
+    EXPECT_EQ(Manager().GetPopup(PopupID::PopupSpinWheel), nullptr);
+    EXPECT_TRUE(engine::Debug::Contains("No popup template is registered for PopupSpinWheel",
                                         engine::LogType::Error));
-    Close(PopupID::PopupDailyQuest);
+    Close(PopupID::PopupSpinWheel);
     EXPECT_FALSE(Manager().hasPopup());
     EXPECT_EQ(Manager().showingPopup(), PopupID::None);
 }

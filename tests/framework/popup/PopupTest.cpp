@@ -3,13 +3,16 @@
 #include "framework/ManagerBase.h"
 #include "framework/popup/PopupNotice.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <ostream>
 #include <stdexcept>
+#include <utility>
 
 using Vardo::Core::Popup;
 
@@ -70,22 +73,76 @@ TEST_F(PopupTest, CloseButtonIsBoundOnceAndRunsTheReplacement) {
     EXPECT_FALSE(popup.gameObject().activeSelf());
 }
 
-TEST_F(PopupTest, AFailedCloseLeavesThePopupClosable) {
-    Open(kPausing);
-    Popup& popup = *Manager().GetPopup(kPausing);
-    bool fail = true;
-    popup.onClose.AddListener([&] {
-        if (std::exchange(fail, false))
+namespace {
+
+// A behaviour of the popup's object whose disable handler throws once.
+class ThrowingOnDisable final : public engine::Behaviour {
+public:
+    bool armed = false;
+    void OnDisable() override {
+        if (std::exchange(armed, false))
+            throw std::runtime_error("broken handler");
+    }
+};
+
+enum class Hook { OnClose, Deactivation, OnCloseDone };
+
+struct HideCase {
+    const char* what;
+    PopupID id;
+    Hook hook;
+};
+
+void PrintTo(const HideCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class HideFailure : public PopupTest, public ::testing::WithParamInterface<HideCase> {};
+
+} // namespace
+
+// Whatever a hook throws, the hide finishes: the popup goes, the later hooks and the manager hear
+// of it, the pause rule resumes the game, and the error is logged.
+TEST_P(HideFailure, TheHideFinishesAndTheErrorIsLogged) {
+    const HideCase& c = GetParam();
+    Open(c.id);
+    Popup& popup = *Manager().GetPopup(c.id);
+    ASSERT_EQ(engine::Time::timeScale, 0.f);
+    Frame();
+    std::vector<std::string> hooks;
+    popup.onClose.AddPersistentListener([&] {
+        hooks.push_back("close");
+        if (c.hook == Hook::OnClose)
             throw std::runtime_error("broken handler");
     });
-    popup.Close();
-    EXPECT_TRUE(popup.gameObject().activeSelf());
-    EXPECT_FALSE(popup.isClosing());
-    EXPECT_FALSE(ManagerBase::isBlockPointer);
+    popup.onCloseDone.AddPersistentListener([&] {
+        hooks.push_back("closeDone");
+        if (c.hook == Hook::OnCloseDone)
+            throw std::runtime_error("broken handler");
+    });
+    popup.gameObject().AddComponent<ThrowingOnDisable>()->armed = c.hook == Hook::Deactivation;
 
     popup.Close();
+    RealSeconds(0.6);
     EXPECT_FALSE(popup.gameObject().activeSelf());
+    EXPECT_EQ(hooks, (std::vector<std::string>{"close", "closeDone"}));
+    EXPECT_FALSE(Manager().hasPopup());
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+    EXPECT_TRUE(engine::Debug::Contains("broken handler", engine::LogType::Error));
+
+    Open(c.id);
+    EXPECT_TRUE(popup.gameObject().activeSelf()) << "it opens again";
+    EXPECT_FALSE(popup.isClosing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, HideFailure,
+                         ::testing::Values(HideCase{"PlainOnClose", kPausing, Hook::OnClose},
+                                           HideCase{"PlainDeactivation", kPausing, Hook::Deactivation},
+                                           HideCase{"PlainOnCloseDone", kPausing, Hook::OnCloseDone},
+                                           HideCase{"AnimatedOnClose", kAnimated, Hook::OnClose},
+                                           HideCase{"AnimatedDeactivation", kAnimated, Hook::Deactivation},
+                                           HideCase{"AnimatedOnCloseDone", kAnimated, Hook::OnCloseDone}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(PopupTest, ShownAgainDuringItsCloseAnimationItStaysShown) {
     Open(kAnimated);

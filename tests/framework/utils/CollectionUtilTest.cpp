@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+
 #include <map>
 #include <set>
 #include <string>
@@ -62,12 +65,19 @@ TEST(CollectionUtil, UnsortMovesEveryElement) {
     }
 }
 
+// In place, a permutation each time, and every order of three reachable (a shuffle that changed
+// nothing, or only ever swapped neighbours, would miss some).
 TEST(CollectionUtil, ShuffleKeepsTheElements) {
-    std::vector<int> list{1, 2, 3, 4, 5, 6};
-    auto& same = CollectionUtil::Shuffle(list);
-    EXPECT_EQ(&same, &list);
-    std::sort(list.begin(), list.end());
-    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const std::vector<std::string> abc{"a", "b", "c"};
+    std::set<std::vector<std::string>> orders;
+    for (int i = 0; i < 600; ++i) {
+        std::vector<std::string> list = abc;
+        auto& same = CollectionUtil::Shuffle(list);
+        EXPECT_EQ(&same, &list);
+        ASSERT_TRUE(std::is_permutation(list.begin(), list.end(), abc.begin(), abc.end()));
+        orders.insert(list);
+    }
+    EXPECT_EQ(orders.size(), 6u);
 }
 
 TEST(CollectionUtil, SwapMakesANewListAndChecksItsArguments) {
@@ -171,4 +181,64 @@ TEST(CollectionUtil, JoinAndEmptiness) {
     EXPECT_TRUE(CollectionUtil::IsNullOrEmpty(absent));
     EXPECT_TRUE(CollectionUtil::IsNullOrEmpty(std::vector<int>{}));
     EXPECT_FALSE(CollectionUtil::IsNullOrEmpty(std::vector<int>{1}));
+}
+
+TEST(CollectionUtil, AbsentCollectionsGiveNothing) {
+    const std::vector<std::string>* absent = nullptr;
+    EXPECT_EQ(CollectionUtil::GetRandom(absent), "");
+    EXPECT_TRUE(CollectionUtil::GetRandom(absent, 2).empty());
+    EXPECT_EQ(CollectionUtil::Count(absent, [](const std::string&) { return true; }), 0);
+    const std::vector<std::string> one{"only"};
+    EXPECT_EQ(CollectionUtil::GetRandom(&one), "only");
+    EXPECT_EQ(CollectionUtil::Count(&one, [](const std::string& s) { return s == "only"; }), 1);
+}
+
+TEST(CollectionUtil, ToListOfWhatAFunctionMakes) {
+    int calls = 0;
+    const auto list = CollectionUtil::ToList([&calls] {
+        ++calls;
+        return std::set<int>{3, 1, 2};
+    });
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(CollectionUtil, CollectTakesTheTypedElementsAndWalksNestedSequencesInPlace) {
+    using Untyped = CollectionUtil::Untyped;
+    const Untyped items{1, std::string("x"), Untyped{2, 3.5, Untyped{4}}, std::any{}, 5, Untyped{}};
+    EXPECT_EQ(CollectionUtil::Collect<int>(items), (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(CollectionUtil::Collect<std::string>(items), std::vector<std::string>{"x"});
+    EXPECT_TRUE(CollectionUtil::Collect<float>(items).empty()) << "a double is no float";
+}
+
+namespace {
+
+// A dictionary that iterates in the order its pairs were added, so the order a result was built
+// in can be seen.
+struct AddedOrder : std::vector<std::pair<std::string, int>> {
+    using key_type = std::string;
+    using mapped_type = int;
+    void insert(const std::pair<std::string, int>& pair) { push_back(pair); }
+};
+
+} // namespace
+
+TEST(CollectionUtil, UnsortOfADictionaryGivesADictionary) {
+    const std::map<std::string, int> standard{{"a", 1}, {"b", 2}, {"c", 3}};
+    const std::map<std::string, int> same = CollectionUtil::Unsort(standard);
+    EXPECT_EQ(same, standard);
+
+    AddedOrder ab;
+    ab.insert({"a", 1});
+    ab.insert({"b", 2});
+    const AddedOrder ba = CollectionUtil::Unsort(ab);
+    EXPECT_EQ(ba, (AddedOrder{{{"b", 2}, {"a", 1}}}));
+    AddedOrder abc = ab;
+    abc.insert({"c", 3});
+    for (int i = 0; i < 50; ++i) {
+        const AddedOrder out = CollectionUtil::Unsort(abc);
+        ASSERT_EQ(out.size(), 3u);
+        for (size_t k = 0; k < abc.size(); ++k)
+            EXPECT_NE(out[k], abc[k]) << "every pair leaves its place";
+    }
 }

@@ -57,6 +57,8 @@ protected:
         for (int i = 0; i < 600 && engine::sdk::FullScreenAd::showing(); ++i)
             Frames();
         Frames(3);
+        // A close without its reward waits this long for a late one.
+        Frames(static_cast<int>(MyGame::AdsManager::kLateRewardSeconds * 60.0) + 1);
     }
 
     static void Frames(int n = 1) {

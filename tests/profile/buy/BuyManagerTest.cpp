@@ -174,20 +174,60 @@ TEST_F(BuyTest, SkippedAdsSucceedInsideBuy) {
     EXPECT_EQ(Quests(), kOneQuest);
 }
 
+// Each request is answered once, with its own requirements: a count payment made while an ad is
+// on screen neither takes the ad's answer nor is paid with it.
 TEST_F(BuyTest, AnAdAnswersOnceEvenWhenANewerRequestWasAnsweredMeanwhile) {
     StartAds();
+    const int ads0 = User::Instance().Item(ItemID::Ads);
     std::vector<bool> first;
     gate->Buy(
         {{ItemID::Ads, 1}}, nullptr, [&first](bool ok) { first.push_back(ok); }, AdLocation::ClaimX2);
     Frames(2);
-    // A count payment replaces the pending request while the ad is on screen.
     User::Instance().Item(ItemID::Gold) = 100;
     Buy({{ItemID::Gold, 10}});
     ASSERT_EQ(answers, std::vector<bool>{true});
     RunUntilNoAd();
-    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(first, std::vector<bool>{true});
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(User::Instance().Item(ItemID::Gold), 90);
+    EXPECT_EQ(User::Instance().Item(ItemID::Ads), ads0 - 1);
+    EXPECT_EQ(Quests(), (std::vector<int>{2, 2, 2}));
+}
+
+// Tapping an ad button twice shows one ad and pays once; the second tap is refused quietly.
+TEST_F(BuyTest, ASecondAdRequestWhileTheFirstIsShowingIsRefusedWithoutANotice) {
+    StartAds();
+    std::vector<bool> first;
+    gate->Buy(
+        {{ItemID::Ads, 1}}, nullptr, [&first](bool ok) { first.push_back(ok); }, AdLocation::ClaimX2);
+    Buy({{ItemID::Ads, 1}}, AdLocation::ClaimX2);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Notice(), std::make_pair(std::string(), std::string()));
+    RunUntilNoAd();
+    EXPECT_EQ(first, std::vector<bool>{true});
+    EXPECT_EQ(Quests(), kOneQuest);
+    EXPECT_EQ(Notice(), std::make_pair(std::string(), std::string()));
+}
+
+// The player saw the ad and closed it early: no reward, and no claim that no ad was ready.
+TEST_F(BuyTest, AnAdClosedBeforeItsRewardFailsWithoutTheAdsNotice) {
+    StartAds();
+    Settings().rewarded.shows.push_back({.order = engine::sdk::RewardOrder::ClosedOnly});
+    Buy({{ItemID::Ads, 1}}, AdLocation::Spin);
+    RunUntilNoAd();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(Notice(), std::make_pair(std::string(), std::string()));
+    EXPECT_EQ(Quests(), kNoQuest);
+}
+
+// A reward the SDK reports just after the close still pays its request, once.
+TEST_F(BuyTest, ARewardJustAfterTheClosePaysOnce) {
+    StartAds();
+    Settings().rewarded.shows.push_back({.order = engine::sdk::RewardOrder::ClosedThenRewarded});
+    Buy({{ItemID::Ads, 1}}, AdLocation::Spin);
+    RunUntilNoAd();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(Notice(), std::make_pair(std::string(), std::string()));
     EXPECT_EQ(Quests(), kOneQuest);
 }
 

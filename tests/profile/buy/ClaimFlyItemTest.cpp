@@ -8,6 +8,10 @@
 
 #include "framework/utils/SpriteManager.h"
 
+#include "framework/audio/AudioAssistant.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 
@@ -49,8 +53,11 @@ protected:
         BuyTest::SetUp();
         engine::Templates::Build("ContentPoolable");
         fx = engine::Templates::Build("ItemFX").GetComponent<ItemFX>();
+        engine::Templates::Build("AudioAssistant").GetComponent<AudioAssistant>()->Init();
         Frames();
     }
+
+    static int Coins() { return engine::AudioSystem::recording()->CountPlayed("Coin"); }
 
     static int FlyingIcons() {
         int n = 0;
@@ -79,9 +86,13 @@ TEST_F(ClaimFlyItemTest, IconsFlyOnUnscaledTimeAndPayTheWholeAmountOnce) {
         }
     Frames(10);
     EXPECT_EQ(user.Item(ItemID::Gold), gold); // still scattering
+    EXPECT_EQ(Coins(), 0);
     Frames(120);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(user.Item(ItemID::Gold), gold + 250);
+    // One coin sound per arrival, two arrivals within a tenth of a second sounding once.
+    EXPECT_GE(Coins(), 1);
+    EXPECT_LE(Coins(), 2);
     EXPECT_EQ(FlyingIcons(), 0);
     engine::Time::timeScale = 1.f;
 }
@@ -106,6 +117,7 @@ TEST_F(ClaimFlyItemTest, AShowOnlyFlightPaysNothing) {
     Frames(120);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(user.Item(ItemID::thorAmount), hammers);
+    EXPECT_EQ(Coins(), 0) << "only gold sounds as coins";
 }
 
 TEST_F(ClaimFlyItemTest, IconsTakenAwayInFlightStillPay) {

@@ -1,10 +1,11 @@
 #include "profile/schedule/TimeSchedule.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/DateTime.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "framework/DataPersistent.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,7 @@ TEST_F(TimeScheduleTest, TasksSurviveARestart) {
     std::vector<ScheduleData> definitions{Definition(ScheduleID::DailyReward, "1:0:0:0", true, true),
                                           Definition(ScheduleID::FreeSpinDeLay, "0:8:0:0")};
     TimeSchedule& schedule = Make(definitions);
+    ASSERT_TRUE(DataPersistent::Flush());
     ASSERT_TRUE(std::filesystem::exists(dir.path() / TimeSchedule::TimeSchedulePath));
     engine::Clock::Advance(TimeSpan::FromSeconds(3600));
     schedule.GetScheduleTask(ScheduleID::FreeSpinDeLay)->Start();

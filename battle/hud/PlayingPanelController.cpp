@@ -1,0 +1,64 @@
+#include "battle/hud/PlayingPanelController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+Color Hex(const char* hex) {
+    return *Color::FromHex(hex);
+}
+
+RectTransform& Rect(const char* name, engine::Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                    Vector2 offsetMin, Vector2 offsetMax) {
+    auto* rect = GameObject::Create(name, &parent)->AddComponent<RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetOffsetMin(offsetMin);
+    rect->SetOffsetMax(offsetMax);
+    return *rect;
+}
+
+// A bar of the reference resolution's top-left corner: slate frame, dark track, coloured fill.
+engine::Slider& Bar(const char* name, engine::Transform& parent, float top, float height, const char* fill) {
+    RectTransform& frame = Rect(name, parent, {0.f, 1.f}, {0.f, 1.f}, {40.f, -top - height}, {600.f, -top});
+    frame.gameObject().AddComponent<engine::Image>()->SetColor(Hex("#232833"));
+    RectTransform& track = Rect("Track", frame.transform(), {0.f, 0.f}, {1.f, 1.f}, {4.f, 4.f}, {-4.f, -4.f});
+    track.gameObject().AddComponent<engine::Image>()->SetColor(Hex("#293241"));
+    RectTransform& bar = Rect("Fill", track.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    bar.gameObject().AddComponent<engine::Image>()->SetColor(Hex(fill));
+    auto* slider = frame.gameObject().AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    slider->SetFillRect(&bar);
+    slider->SetValue(1.f);
+    return *slider;
+}
+
+engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject& root) {
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0.f, 0.f});
+    rect->SetAnchorMax({1.f, 1.f});
+    rect->SetOffsetMin({0.f, 0.f});
+    rect->SetOffsetMax({0.f, 0.f});
+    auto* hud = root.AddComponent<PlayingPanelController>();
+    engine::Slider& hp = Bar("sliderHpBar", root.transform(), 36.f, 44.f, "#5fad56");
+    hud->sliderHpBar = &hp;
+    RectTransform& label = Rect("txtHealth", hp.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* text = label.gameObject().AddComponent<engine::Text>();
+    text->SetFontSize(30);
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetColor(Hex("#ffffff"));
+    hud->txtHealth = text;
+    engine::Slider& shield = Bar("sliderSheildBar", root.transform(), 86.f, 24.f, "#98c1d9");
+    hud->sliderSheildBar = &shield;
+    shield.gameObject().SetActive(false);
+});
+
+} // namespace

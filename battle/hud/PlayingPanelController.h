@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+// The battle HUD: the car's health and shield bars and its health text, which the car writes. The
+// rest of the HUD (clock, stage, gold, pause, booster buttons) grows on it.
+class PlayingPanelController : public engine::Behaviour {
+public:
+    static inline engine::Ref<PlayingPanelController> instance;
+
+    engine::Ref<engine::Slider> sliderHpBar;
+    engine::Ref<engine::Slider> sliderSheildBar;
+    engine::Ref<engine::Text> txtHealth;
+
+    void Awake() override { instance = this; }
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+// The art palette, for the texts and tints the home screens draw over their SVG art.
+struct HomeColors final {
+    static constexpr engine::Color slate{0x29 / 255.f, 0x32 / 255.f, 0x41 / 255.f, 1.f};
+    static constexpr engine::Color steel{0x3d / 255.f, 0x5a / 255.f, 0x80 / 255.f, 1.f};
+    static constexpr engine::Color sky{0x98 / 255.f, 0xc1 / 255.f, 0xd9 / 255.f, 1.f};
+    static constexpr engine::Color cream{0xe0 / 255.f, 0xfb / 255.f, 0xfc / 255.f, 1.f};
+    static constexpr engine::Color rust{0xee / 255.f, 0x6c / 255.f, 0x4d / 255.f, 1.f};
+    static constexpr engine::Color gold{0xf4 / 255.f, 0xc5 / 255.f, 0x42 / 255.f, 1.f};
+    static constexpr engine::Color green{0x5f / 255.f, 0xad / 255.f, 0x56 / 255.f, 1.f};
+    static constexpr engine::Color grey{0x9a / 255.f, 0xa5 / 255.f, 0xb1 / 255.f, 1.f};
+};
