@@ -113,17 +113,26 @@ void Image(const PaintOp& op, const Vector2* rows, PixelBox area, int width, int
         const float dy = static_cast<float>(height) - (static_cast<float>(row) + 0.5f) - o.y;
         const float baseX = uv.x * fw - uv.width * fw * dy * ev.x / det;
         const float baseY = fh * (1.f - uv.y) - uv.height * fh * eu.x * dy / det;
-        for (int c = c0; c < c1; ++c) {
-            const float dx = static_cast<float>(c) + 0.5f - o.x;
-            // Clamped first, the cast of a non-negative value is its floor (and never overflows).
-            const int tx = static_cast<int>(std::clamp(baseX + stepX * dx, 0.f, fw - 1.f));
-            const int ty = static_cast<int>(std::clamp(baseY + stepY * dx, 0.f, fh - 1.f));
+        // Along the row in 16.16 fixed point: one add a pixel, and the shift floors negatives too.
+        const float dx0 = static_cast<float>(c0) + 0.5f - o.x;
+        int64_t fx = std::llround((baseX + stepX * dx0) * 65536.f),
+                fy = std::llround((baseY + stepY * dx0) * 65536.f);
+        const int64_t sx = std::llround(stepX * 65536.f), sy = std::llround(stepY * 65536.f);
+        for (int c = c0; c < c1; ++c, fx += sx, fy += sy) {
+            const int tx = static_cast<int>(std::clamp<int64_t>(fx >> 16, 0, w - 1));
+            const int ty = static_cast<int>(std::clamp<int64_t>(fy >> 16, 0, h - 1));
             const uint8_t* t =
                 texels + (static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) * 4;
-            if (t[3] == 0)
+            uint32_t texel;
+            std::memcpy(&texel, t, sizeof texel);
+            if (texel >> 24 == 0)
                 continue;
             if (plain) {
-                Blend(line[c], t[0], t[1], t[2], t[3]);
+                // An opaque texel is already the pixel to store.
+                if (texel >> 24 == 255)
+                    line[c] = texel;
+                else
+                    Blend(line[c], t[0], t[1], t[2], t[3]);
                 continue;
             }
             uint32_t r = t[0], g = t[1], b = t[2];
