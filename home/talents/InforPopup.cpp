@@ -4,6 +4,8 @@
 #include "home/talents/ItemTalent.h"
 #include "home/talents/TalentTableData.h"
 
+#include "home/shop/PopupShop.h"
+
 #include "profile/User.h"
 
 #include "framework/GameEvent.h"
@@ -122,7 +124,7 @@ void InforPopup::Unlock() {
             Grant();
         }
         if (PopupManager* popups = PopupManager::Instance())
-            popups->OpenPopup(PopupID::PopupShop);
+            popups->OpenPopup<PopupShop>(PopupID::PopupShop, [](PopupShop& shop) { shop.ButtonGoldIAP(); });
         Play("levelUp");
         return;
     } else {

@@ -2,6 +2,7 @@
 
 #include "home/quests/PopupDailyQuest.h"
 #include "home/settings/PopupSetting.h"
+#include "home/shop/PopupShop.h"
 #include "home/talents/InforPopup.h"
 #include "home/talents/ItemTalent.h"
 #include "home/talents/TalentTableData.h"
@@ -70,6 +71,11 @@ TEST_F(HomeTest, TutorialTalentIsGrantedWithoutGoldAndSurvivesARestart) {
     EXPECT_EQ(user().Item(ItemID::tutTalent), 1);
     EXPECT_EQ(user().Item(ItemID::talentCurrent), 3);
     EXPECT_EQ(user().Item(ItemID::UnlockTalentOnce), 0);
+    driver.RunSeconds(1);
+    auto* shop = PopupManager::Instance()->GetPopup(PopupID::PopupShop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(IsOpen(PopupID::PopupShop));
+    EXPECT_EQ(shop->GetComponent<PopupShop>()->TypeProduct, TypeShop::ShopGold_IAP);
     auto saved = DataPersistent::ReadDataExist<UserData>(User::UserDataPath);
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->userTalents.size(), 2u);
