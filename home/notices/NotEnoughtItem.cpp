@@ -1,6 +1,6 @@
 #include "home/notices/NotEnoughtItem.h"
 
-#include "home/shop/HomePalette.h"
+#include "home/HomeColors.h"
 
 #include "framework/popup/PopupLayout.h"
 #include "framework/popup/PopupManager.h"
@@ -36,7 +36,7 @@ engine::TemplateRegistration notEnoughTemplate("PopupNotEnoughItem", [](engine::
     RectTransform& icon = PopupLayout::Placed("icon", panel, {0.5f, 0.56f}, {220.f, 220.f});
     PopupLayout::Sprite(icon, "Art/Home/Notices/Materials").SetRaycastTarget(false);
     RectTransform& text = PopupLayout::Placed("description", panel, {0.5f, 0.3f}, {880.f, 80.f});
-    PopupLayout::Label(text, 40, "Play battles to collect more!").SetColor(HomePalette::slate);
+    PopupLayout::Label(text, 40, "Play battles to collect more!").SetColor(HomeColors::slate);
 
     RectTransform& go = PopupLayout::Placed("btnGo", panel, {0.5f, 0.1f}, {320.f, 110.f});
     PopupLayout::MakeButton(go, "Art/Home/Notices/BtnGo", "GO")

@@ -1,5 +1,5 @@
+#include "home/HomeColors.h"
 #include "home/shop/CellCollection.h"
-#include "home/shop/HomePalette.h"
 #include "home/shop/PopupCollection.h"
 #include "home/workshop/GunTable.h"
 
@@ -76,7 +76,7 @@ engine::TemplateRegistration cellTemplate(CellCollection::kTemplate, [](engine::
     cell->imgcoin->SetRaycastTarget(false);
     RectTransform& amount = PopupLayout::Placed("txtCoin", rect, {0.5f, 0.16f}, {140.f, 56.f});
     cell->txtCoin = &PopupLayout::Label(amount, 40, "");
-    cell->txtCoin->SetColor(HomePalette::gold);
+    cell->txtCoin->SetColor(HomeColors::gold);
 
     RectTransform& claim = PopupLayout::Placed("btnClame", rect, {0.84f, 0.16f}, {150.f, 70.f});
     cell->btnClame = &PopupLayout::MakeButton(claim, "Art/Home/Shop/BtnClaimOff");

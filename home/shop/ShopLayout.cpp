@@ -1,4 +1,4 @@
-#include "home/shop/HomePalette.h"
+#include "home/HomeColors.h"
 #include "home/shop/IconShopInven.h"
 #include "home/shop/PopupShop.h"
 
@@ -23,7 +23,7 @@ using engine::RectTransform;
 
 engine::Text& DarkLabel(RectTransform& rect, int size, std::string text) {
     engine::Text& label = PopupLayout::Label(rect, size, std::move(text));
-    label.SetColor(HomePalette::slate);
+    label.SetColor(HomeColors::slate);
     return label;
 }
 

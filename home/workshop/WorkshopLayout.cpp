@@ -1,4 +1,4 @@
-#include "home/shop/HomePalette.h"
+#include "home/HomeColors.h"
 #include "home/workshop/GunButton.h"
 #include "home/workshop/GunButtonInventory.h"
 #include "home/workshop/GunInforUI.h"
@@ -28,7 +28,7 @@ using engine::RectTransform;
 
 engine::Text& DarkLabel(RectTransform& rect, int size, std::string text) {
     engine::Text& label = PopupLayout::Label(rect, size, std::move(text));
-    label.SetColor(HomePalette::slate);
+    label.SetColor(HomeColors::slate);
     return label;
 }
 
@@ -204,7 +204,7 @@ engine::TemplateRegistration cellTemplate(GunButtonInventory::kTemplate, [](engi
     cell->status = &DarkLabel(status, 28, "");
     RectTransform& desc = PopupLayout::Placed("desc", rect, {0.5f, 0.1f}, {290.f, 36.f});
     cell->desc = &PopupLayout::Label(desc, 24, "");
-    cell->desc->SetColor(HomePalette::rust);
+    cell->desc->SetColor(HomeColors::rust);
 });
 
 } // namespace
