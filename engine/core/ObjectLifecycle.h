@@ -34,8 +34,9 @@ public:
     static void FlushDestroys();
 
     // Calls Start on every enabled behaviour that has not started yet. The runtime calls it at the
-    // frame's start, after the fixed steps and ahead of LateUpdate: one created during Update or a
-    // routine starts ahead of that frame's LateUpdate and first updates in the next frame.
+    // frame's start, after the fixed steps, ahead of the Update pass and ahead of LateUpdate: one
+    // created during Update or a routine starts ahead of that frame's LateUpdate and first updates
+    // in the next frame; one created during LateUpdate starts at the next frame's start.
     static void RunPendingStarts();
 
     static void BeginBuild();

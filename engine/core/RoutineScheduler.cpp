@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameCall.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -85,7 +86,15 @@ void Compact() {
     std::erase_if(s.tasks, [](const auto& t) { return t->finished && !t->running; });
 }
 
-bool Due(const RoutineTask& t) {
+// The condition is game code: one that throws is logged and ends its routine.
+bool ConditionHolds(RoutineTask& t) {
+    bool holds = false;
+    if (!CallGame(t.owner, "WaitUntil", [&t, &holds] { holds = t.predicate(); }))
+        Destroy(t);
+    return holds;
+}
+
+bool Due(RoutineTask& t) {
     switch (t.kind) {
     case WaitKind::NextFrame:
         return Time::frameCount > t.frame;
@@ -102,7 +111,7 @@ bool Due(const RoutineTask& t) {
         return Time::unscaledTimeAsDouble + kTimeSlack >= t.shared->endTime;
     case WaitKind::Until:
         // Tested when the wait began; the next test is in the next frame's pass.
-        return Time::frameCount > t.frame && t.predicate && t.predicate();
+        return Time::frameCount > t.frame && t.predicate && ConditionHolds(t);
     default:
         return false;
     }

@@ -100,6 +100,7 @@ void Runtime::Step(double unscaledDelta) {
     ObjectLifecycle::RunPendingStarts();
     InvokeScheduler::RunDue();
     RunHooks(FramePhase::PreUpdate);
+    ObjectLifecycle::RunPendingStarts();
     // What was not started before this pass (created or enabled during it) waits for the starts
     // below and updates next frame, wherever it stands in the list.
     ForEachEnabled([](Behaviour& b) {

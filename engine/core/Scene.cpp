@@ -14,8 +14,11 @@ Scene::~Scene() {
         go->transform().parent_ = nullptr;
         go->transform().children_.clear();
     }
-    for (auto& [go, owned] : owned_)
+    for (auto& [go, owned] : owned_) {
+        // Remains kept for their exits must not name this scene once it is gone.
+        go->scene_ = nullptr;
         Remains::Keep(owned);
+    }
     owned_.clear();
 }
 

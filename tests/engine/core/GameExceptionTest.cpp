@@ -41,6 +41,15 @@ public:
     void Fire() { Maybe("Fire"); }
     void Listen(bool) { Maybe("listener"); }
     void Click() { Maybe("OnClick"); }
+    // The condition throws from its second test on, which the routine pass makes.
+    Routine Waiting() {
+        int tests = 0;
+        co_await WaitUntil([this, &tests] {
+            if (++tests > 1)
+                Maybe("WaitUntil");
+            return false;
+        });
+    }
 
     void Maybe(const std::string& hook) {
         if (hook == throwIn) {
@@ -144,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                       s.AppendCallback([&t] { t.Maybe("sequence"); });
                   },
                   "Exception in AppendCallback of 'Gunner'"},
+        ThrowCase{"WaitUntil", [](GameObject&, Thrower& t) { t.StartCoroutine(t.Waiting()); },
+                  "Exception in WaitUntil of 'Gunner': boom in WaitUntil"},
         ThrowCase{"service",
                   [](GameObject&, Thrower& t) {
                       gQueue.Post(sdk::Due::Now(), "OnAdLoaded", [&t] { t.Maybe("service"); });

@@ -136,6 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"late.OnEnable", "spawn", "child.Awake", "child.OnEnable", "spawned", "late.Start",
                        "child.Start", "late.LateUpdate", "child.LateUpdate"}},
+        LifecycleCase{"created by a delayed call: starts ahead of the Update pass and updates in that frame",
+                      [] {
+                          struct Later : Behaviour {
+                              void Awake() override {
+                                  RegisterInvokable(
+                                      "Make", [] { GameObject::Create("x")->AddComponent<Recorder>(); });
+                              }
+                          };
+                          GameObject::Create("later")->AddComponent<Later>()->Invoke("Make", 0.f);
+                          Frame();
+                      },
+                      {"x.Awake", "x.OnEnable", "x.Start", "x.Update", "x.LateUpdate"}},
         LifecycleCase{"deferred destroy: disabled and destroyed after the frame's updates",
                       [] {
                           auto* go = GameObject::Create("x");

@@ -1,5 +1,7 @@
 #include "PhysicsTestKit.h"
 
+#include "engine/core/SceneManager.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -265,4 +267,20 @@ TEST(TriggerMessages, StepFromInsideAMessageIsRefused) {
     auto* r = a.go->AddComponent<Recursor>();
     Step();
     EXPECT_TRUE(r->refused);
+}
+
+namespace {
+SceneRegistration emptyScene("TriggerTest.Empty", [](Scene&) {});
+} // namespace
+
+TEST(TriggerMessages, ASurvivorKeptAcrossALoadHearsTheUnloadedSideLeaveUnderItsName) {
+    Thing car = MakeThing("car", 0.f, 0.f, true, RigidbodyType2D::Kinematic);
+    DontDestroyOnLoad(*car.go);
+    MakeThing("enemy", 0.3f, 0.f, true, RigidbodyType2D::Kinematic);
+    Steps(2);
+    ASSERT_EQ(car.log->enter, 1);
+    SceneManager::LoadScene("TriggerTest.Empty");
+    EXPECT_EQ(car.log->exit, 0);
+    Steps(2);
+    EXPECT_EQ(car.log->lines, (std::vector<std::string>{"enter enemy", "stay enemy", "exit enemy"}));
 }
