@@ -7,15 +7,8 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupNotice.h"
 
-#include "support/TempDataDir.h"
+#include "support/StartedGame.h"
 
-#include "engine/backend/Backend.h"
-#include "engine/core/Application.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/runtime/Driver.h"
 #include "engine/sdk/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -27,27 +20,16 @@
 
 namespace claimtest {
 
-// The whole game, headless, from the start-up scene into the home face of "GameScene".
-class ClaimTest : public ::testing::Test {
+class ClaimTest : public railfort::testing::StartedGame {
 protected:
     static constexpr const char* kX2 = "PopupManager/PopupClaimItem/Panel/btnX2";
     static constexpr const char* kCollect = "PopupManager/PopupClaimItem/Panel/OkCollect";
     static constexpr const char* kNoThanks = "PopupManager/PopupClaimItem/btnNothanks";
 
     void SetUp() override {
-        engine::Debug::SetEcho(false);
-        engine::Application::SetPersistentDataPath(dir.path());
-        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 9, 0, 0));
-        engine::Screen::width = 1920;
-        engine::Screen::height = 1080;
-        backend = engine::Backend::Create(engine::BackendKind::None);
-        engine::SceneManager::LoadScene(engine::SceneManager::startScene());
-        driver.RunSeconds(11);
-        ASSERT_NE(PopupManager::Instance(), nullptr);
+        StartedGame::SetUp();
         ASSERT_NE(BuyManager::Instance(), nullptr);
     }
-
-    static User& user() { return User::Instance(); }
 
     static void Open(ItemValue reward) {
         PopupManager::Instance()->OpenPopup<PopupClaimItem>(
@@ -67,15 +49,6 @@ protected:
         auto* notice = PopupManager::Instance()->GetPopup(PopupID::PopupNotice);
         return notice ? notice->GetComponent<PopupNotice>()->txtTitle->text() : std::string();
     }
-
-    void Tap(const char* path) {
-        const engine::DriverResult result = driver.Tap(path);
-        ASSERT_TRUE(result) << result.error;
-    }
-
-    railfort::testing::TempDataDir dir;
-    std::unique_ptr<engine::Backend> backend;
-    engine::Driver driver;
 };
 
 } // namespace claimtest
