@@ -109,7 +109,8 @@ void Build(GameObject& root, const EnemyKind& kind) {
     skin->id = kind.id;
     skin->anim = anim;
     skin->render = render;
-    if (const nlohmann::json* data = engine::Resources::LoadJson("Skeleton/Enemy"); data && data->contains("figure"))
+    if (const nlohmann::json* data = engine::Resources::LoadJson("Skeleton/Enemy");
+        data && data->contains("figure"))
         skin->LoadTable((*data)["figure"]);
     auto* characterAnim = root.AddComponent<CharacterAnim>();
     characterAnim->skin = skin;

@@ -62,7 +62,8 @@ GameObject* BuildParallax() {
     for (const Layer& layer : kLayers)
         for (int i = 0; i < kLayerRepeats; ++i) {
             GameObject* go = GameObject::Create(layer.sprite + 4, &parallax->transform());
-            go->transform().SetPosition({layer.width * static_cast<float>(i - kLayerRepeats / 2), layer.y, 0.f});
+            go->transform().SetPosition(
+                {layer.width * static_cast<float>(i - kLayerRepeats / 2), layer.y, 0.f});
             auto* r = go->AddComponent<engine::SpriteRenderer>();
             r->SetSprite(engine::SpriteLibrary::Get(layer.sprite));
             r->SetSortingLayerName("BackGround");

@@ -37,9 +37,11 @@ engine::TemplateRegistration stageTemplate("PopupStageNormal", [](engine::GameOb
     rect->SetAnchorMax({1.f, 1.f});
     auto* stage = root.AddComponent<PopupStage>();
     stage->popupID = PopupID::PopupStageNormal;
-    engine::RectTransform& ribbon = PopupLayout::Placed("Ribbon", root.transform(), {0.5f, 0.62f}, {900.f, 150.f});
+    engine::RectTransform& ribbon =
+        PopupLayout::Placed("Ribbon", root.transform(), {0.5f, 0.62f}, {900.f, 150.f});
     PopupLayout::Sprite(ribbon, "Art/UI/stage_ribbon");
-    engine::RectTransform& label = PopupLayout::Placed("txtStageLevel", ribbon.transform(), {0.5f, 0.5f}, {800.f, 120.f});
+    engine::RectTransform& label =
+        PopupLayout::Placed("txtStageLevel", ribbon.transform(), {0.5f, 0.5f}, {800.f, 120.f});
     stage->txtStageLevel = &PopupLayout::Label(label, 72, "STAGE 1");
 });
 

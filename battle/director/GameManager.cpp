@@ -52,6 +52,10 @@ void OpenPopup(PopupID id) {
 
 void GameManager::Start() {
     User& user = User::Instance();
+    // The start-up scene loads the profile and "GameScene" holds the battle; a trial scene or a
+    // scene opened without a profile has no battle of its own to run.
+    if (!user.userData || !GameScene::main())
+        return;
     mapNumber = (user.Item(ItemID::PlayingLevel) / 5) & 1;
     GameEvent::OnSetMap.Invoke(mapNumber);
     GameEvent::OnSetupMap.Invoke();
@@ -99,14 +103,15 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnApplicationQuit() {
     GlobalData::gameMode = GameMode::Home;
-    User::Instance().Save();
+    if (User::Instance().userData)
+        User::Instance().Save();
 }
 
 void GameManager::CaculateTalent() {
     damageTalent = hpTalent = healingTalent = percentATKTalent = coinTalent = 0.f;
     isRerollTalent = false;
     User& user = User::Instance();
-    if (!user.userData)
+    if (!user.userData || !GameScene::main())
         return;
     for (const auto& talent : user.UserTalents()) {
         if (!talent)
@@ -165,7 +170,8 @@ void GameManager::StartNormal() {
     }
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
     if (LevelConfig* config = LevelConfig::instance.get())
-        levelPlaying = config->CampaignSetUp(User::Instance().Item(ItemID::PlayingLevel), GlobalData::levelToPlay);
+        levelPlaying =
+            config->CampaignSetUp(User::Instance().Item(ItemID::PlayingLevel), GlobalData::levelToPlay);
     StartGameDelay();
     StopSound("trainRunning");
     PlaySound("gameplay");
@@ -360,15 +366,16 @@ void GameManager::SpawnMap(engine::Vector3 at) {
 }
 
 void GameManager::SpawnGasStation(engine::Vector3 at) {
-    if (auto* tile = dynamic_cast<BackGroundItem*>(Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_GasStation))) {
+    if (auto* tile = dynamic_cast<BackGroundItem*>(
+            Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_GasStation))) {
         PlaceTile(*tile, at);
         upgradePlace = &tile->gameObject();
     }
 }
 
 void GameManager::SpawnTramDungNghi(engine::Vector3 at) {
-    if (auto* tile =
-            dynamic_cast<BackGroundItem*>(Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_TramDungNghi))) {
+    if (auto* tile = dynamic_cast<BackGroundItem*>(
+            Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_TramDungNghi))) {
         PlaceTile(*tile, at);
         upgradePlace = &tile->gameObject();
     }
@@ -429,8 +436,8 @@ void GameManager::PlayerDie() {
 
 std::string GameManager::DumpInfo() const {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "state %d mode %d wave %d alive %d left %d clock %.2f", static_cast<int>(gameState),
-                  static_cast<int>(GlobalData::gameMode), waveOver, enemiesCurrentAmount, totalEnemyInLevel,
-                  static_cast<double>(timeInGame));
+    std::snprintf(buf, sizeof buf, "state %d mode %d wave %d alive %d left %d clock %.2f",
+                  static_cast<int>(gameState), static_cast<int>(GlobalData::gameMode), waveOver,
+                  enemiesCurrentAmount, totalEnemyInLevel, static_cast<double>(timeInGame));
     return buf;
 }

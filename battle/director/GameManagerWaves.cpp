@@ -113,9 +113,11 @@ engine::Routine GameManager::SpawnEnemies() {
             }
         }
         // The routine reads the wave afresh at each step: a redraw of the shared row shows.
-        const std::vector<WaveSetup>& waves = endless ? levelPlaying->listEndlessWave : levelPlaying->waveSetups;
-        const std::size_t count = endless ? static_cast<std::size_t>(waves[static_cast<std::size_t>(i)].enemyAmount)
-                                          : waves[static_cast<std::size_t>(i)].enemyID.size();
+        const std::vector<WaveSetup>& waves =
+            endless ? levelPlaying->listEndlessWave : levelPlaying->waveSetups;
+        const std::size_t count =
+            endless ? static_cast<std::size_t>(waves[static_cast<std::size_t>(i)].enemyAmount)
+                    : waves[static_cast<std::size_t>(i)].enemyID.size();
         for (std::size_t k = 0; k < count; ++k) {
             co_await engine::WaitForSeconds(engine::Random::Range(0.5f, 1.f));
             co_await engine::WaitUntil([this] { return gameState == GameState::Playing; });
@@ -164,7 +166,8 @@ void GameManager::OnEnemyDie(EnemyBase* enemy) {
     }
     enemiesCurrentAmount -= 1;
     totalEnemyInLevel -= 1;
-    if (listEnemy.size() > kCompactAbove && static_cast<std::size_t>(enemiesCurrentAmount) * 2 < listEnemy.size()) {
+    if (listEnemy.size() > kCompactAbove &&
+        static_cast<std::size_t>(enemiesCurrentAmount) * 2 < listEnemy.size()) {
         std::erase_if(listEnemy, [](const engine::Ref<EnemyBase>& e) { return !e; });
         for (std::size_t n = 0; n < listEnemy.size(); ++n)
             listEnemy[n]->listIndex = n;

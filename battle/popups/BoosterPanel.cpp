@@ -36,7 +36,8 @@ engine::TemplateRegistration boosterTemplate("PopupBooster", [](engine::GameObje
     auto* popup = root.AddComponent<BoosterPanel>();
     popup->popupID = PopupID::PopupBooster;
     popup->SetAnimator(&PopupLayout::OpenCloseAnimator(root));
-    engine::RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 600.f});
+    engine::RectTransform& panel =
+        PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 600.f});
     PopupLayout::Sprite(panel, "UI/Popup/Panel");
     engine::RectTransform& take = PopupLayout::Placed("btnTake", panel, {0.5f, 0.2f}, {300.f, 110.f});
     popup->btnTake = &PopupLayout::MakeButton(take, "UI/Button");

@@ -24,7 +24,8 @@ engine::TemplateRegistration tryHeroTemplate("PopupTryHero", [](engine::GameObje
     auto* popup = root.AddComponent<PopupTryHero>();
     popup->popupID = PopupID::PopupTryHero;
     popup->SetAnimator(&PopupLayout::OpenCloseAnimator(root));
-    engine::RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 600.f});
+    engine::RectTransform& panel =
+        PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 600.f});
     PopupLayout::Sprite(panel, "UI/Popup/Panel");
     engine::RectTransform& close = PopupLayout::Placed("btnClose", panel, {0.95f, 0.92f}, {90.f, 90.f});
     popup->btnClose = &PopupLayout::MakeButton(close, "UI/Popup/BtnClose");

@@ -33,7 +33,8 @@ void BackGroundItem::Update() {
         return;
     float cx = camera->transform().position().x;
     float x = transform().position().x;
-    bool behind = GlobalData::gameMode == GameMode::CollectFuel ? x < cx - kBehindCamera : x > cx + kBehindCamera;
+    bool behind =
+        GlobalData::gameMode == GameMode::CollectFuel ? x < cx - kBehindCamera : x > cx + kBehindCamera;
     // Tiles are pooled: killed back to the pool, never destroyed.
     if (behind)
         Kill();

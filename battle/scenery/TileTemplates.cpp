@@ -47,10 +47,12 @@ engine::TemplateRegistration tile1("map_1_1", [](GameObject& r) { Tile(r, ItemID
 engine::TemplateRegistration tile2("map_1_2", [](GameObject& r) { Tile(r, ItemID::map_1_2, nullptr); });
 engine::TemplateRegistration tile3("map_1_3", [](GameObject& r) { Tile(r, ItemID::map_1_3, nullptr); });
 engine::TemplateRegistration tile4("map_1_4", [](GameObject& r) { Tile(r, ItemID::map_1_4, nullptr); });
-engine::TemplateRegistration station("map_1_GasStation",
-                                     [](GameObject& r) { Tile(r, ItemID::map_1_GasStation, "Art/Scenery/station"); });
-engine::TemplateRegistration rest("map_1_TramDungNghi",
-                                  [](GameObject& r) { Tile(r, ItemID::map_1_TramDungNghi, "Art/Scenery/reststop"); });
+engine::TemplateRegistration station("map_1_GasStation", [](GameObject& r) {
+    Tile(r, ItemID::map_1_GasStation, "Art/Scenery/station");
+});
+engine::TemplateRegistration rest("map_1_TramDungNghi", [](GameObject& r) {
+    Tile(r, ItemID::map_1_TramDungNghi, "Art/Scenery/reststop");
+});
 engine::TemplateRegistration tile21("map_2_1", [](GameObject& r) { Tile(r, ItemID::map_2_1, nullptr); });
 
 } // namespace
