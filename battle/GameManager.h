@@ -4,31 +4,125 @@
 
 #include "framework/Singleton.h"
 
+#include "profile/ItemID.h"
+#include "profile/tables/LevelSetUp.h"
+
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Vector3.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
+class BackGroundItem;
 class CameraFollow;
 class EnemyBase;
 class TrainManager;
 
-// The battle director. This is the shared battle state the car and its states read and write; the
-// director's own operations (mode starts, waves, win and loss) grow on it.
+// The battle director of "GameScene": the mode's start, map streaming, the battle clock, the
+// talent sums, the waves and the counters that waves, enemies and allies share.
 class GameManager : public Singleton<GameManager> {
 public:
+    static constexpr float kStreamDistance = 60.f;
+    static constexpr float kTileScale = 2.f;
+    static constexpr std::int32_t kEndlessWaves = 9999;
+    static constexpr std::int32_t kEndlessTotal = 9999999;
+
+    engine::Ref<engine::GameObject> Parallax;
+    engine::Ref<engine::GameObject> bgBossWorldMode;
+    engine::Ref<BackGroundItem> _currentMap;
     GameState gameState = GameState::Free;
-    std::vector<engine::Ref<EnemyBase>> listEnemy;
-    engine::Ref<TrainManager> trainManager;
     engine::Ref<CameraFollow> cam;
     engine::Ref<CameraFollow> UIcam;
+    engine::Ref<TrainManager> trainManager;
+    std::int32_t mapIndex = 0;
+    bool isSelectBooster = false;
+    bool isSelectTryHero = false;
+    std::int32_t enemiesCurrentAmount = 0;
+    std::int32_t totalEnemyInLevel = 0;
+    std::shared_ptr<LevelSetUp> levelPlaying;
+    bool isWaitingForUpgrade = false;
+    bool isGoingToStation = false;
     // The rest stop or gas station the car is driving to; null when none is placed.
     engine::Ref<engine::GameObject> upgradePlace;
-    bool isGoingToStation = false;
-    bool isWaitingForUpgrade = false;
+    // Live enemies in spawn order; a death takes its entry out, keeping the order.
+    std::vector<engine::Ref<EnemyBase>> listEnemy;
     bool isAutoPlay = false;
+    bool isBlockPointer = false;
     int starAmount = 0;
-    // Talent sums, worked out at the battle's start.
+    float timeInGame = 0.f;
+    engine::Ref<engine::GameObject> TutGamePlay;
+    bool isSelectLuckier = false;
+    bool isUsedReroll = false;
+    float damageTalent = 0.f;
     float hpTalent = 0.f;
     float healingTalent = 0.f;
+    bool isRerollTalent = false;
+    float percentATKTalent = 0.f;
+    float coinTalent = 0.f;
+    std::int32_t goldReward = 0;
+    std::int32_t ticketReward = 0;
+    std::int32_t waveOver = 0;
+    std::int32_t mapNumber = 0;
+    bool isTutPlayAtive = false;
+
+    // How often this battle was won and lost: a level is won once.
+    int winCount() const { return winCount_; }
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // The campaign set-up; the home panel runs it on its own object.
+    engine::Routine StartGame();
+    void StartGameDelay();
+    void PauseGame();
+    void ResumeGame();
+    void TimeGameTut();
+    void EndTut();
+    void CaculateTalent();
+
+    void SpawnCar(engine::Vector3 at);
+    void SpawnMap(engine::Vector3 at);
+    void SpawnGasStation(engine::Vector3 at);
+    void SpawnTramDungNghi(engine::Vector3 at);
+
+    // Waves.
+    engine::Routine SpawnEnemies();
+    void SpawnOne(ItemID id, std::int32_t wave);
+    void OnEnemyDie(EnemyBase* enemy);
+    // The endless mode's 9,999 waves.
+    static std::vector<WaveSetup> BuildEndlessWaves();
+    // Where a campaign or endless enemy of that kind appears, from the car's x.
+    static engine::Vector3 SpawnPosition(const EnemyBase& enemy, float carX);
+
+    // End of battle: the win is taken once, and only while playing.
+    void WinGame();
+    void PlayerDie();
+
+    // "mm:ss" of the battle clock.
+    static std::string ClockText(float seconds);
+
+    std::string DumpInfo() const override;
+
+private:
+    void StartNormal();
+    void StartHome();
+    void StartEndless();
+    engine::Routine StartEndlessGame();
+    engine::Routine ActiveTut();
+    void PlaceTile(BackGroundItem& tile, engine::Vector3 at);
+    void ShowHud();
+    bool IsPlaying() const { return gameState == GameState::Playing; }
+
+    // The state a pause interrupted, given back on resume.
+    GameState pausedFrom_ = GameState::Playing;
+    int winCount_ = 0;
+    std::vector<engine::Event<>::Token> tokens_;
+    engine::Event<EnemyBase*>::Token dieToken_{};
 };

@@ -1,9 +1,28 @@
 #pragma once
 
+#include "profile/ItemID.h"
 #include "profile/records/GameMode.h"
+#include "profile/tables/LevelBossSetUp.h"
 
-// What survives the reload of the game scene: the mode the next start runs.
-class GlobalData final {
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <memory>
+
+// The scene's record of the battle chosen on the home face. The mode and the level to play are
+// static: they are what survives the reload of the game scene between home and battle.
+class GlobalData final : public engine::Behaviour {
 public:
     static inline GameMode gameMode = GameMode::Home;
+    static inline engine::Ref<GlobalData> instance;
+    // 0-based campaign level; also the row of the campaign reward and drop tables.
+    static inline std::int32_t levelToPlay = 0;
+
+    bool isOpenUpgrade = false;
+    ItemID bossToFight = ItemID::None;
+    std::int32_t levelUnlockNextBoss = 0;
+    std::shared_ptr<::LevelBossSetUp> LevelBossSetUp;
+
+    void Awake() override { instance = this; }
 };

@@ -1,5 +1,17 @@
 #include "framework/GameScene.h"
 
+#include "battle/GameManager.h"
+#include "battle/GlobalData.h"
+#include "battle/boosters/BoosterManager.h"
+#include "battle/car/CameraFollow.h"
+#include "battle/hud/PlayingPanelController.h"
+#include "battle/scenery/ParallaxControl.h"
+#include "home/HomePanelController.h"
+#include "profile/tables/LevelConfig.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
@@ -26,6 +38,41 @@ using engine::GameObject;
 
 // The UI is drawn after the world, over it.
 constexpr float kUICameraDepth = 1.f;
+constexpr float kGameCameraSize = 9.f;
+
+struct Layer {
+    const char* sprite;
+    float y;
+    float width;
+    float parallaxEffect;
+    int order;
+};
+
+// Sky far off, hills in the middle distance: each layer repeats side by side and follows the
+// camera by its factor.
+constexpr Layer kLayers[] = {
+    {"Art/Scenery/sky", 6.f, 40.f, 0.95f, -30},
+    {"Art/Scenery/hills_far", 2.5f, 40.f, 0.8f, -20},
+    {"Art/Scenery/hills_near", 0.5f, 40.f, 0.6f, -10},
+};
+constexpr int kLayerRepeats = 5;
+
+GameObject* BuildParallax() {
+    GameObject* parallax = GameObject::Create("Parallax");
+    for (const Layer& layer : kLayers)
+        for (int i = 0; i < kLayerRepeats; ++i) {
+            GameObject* go = GameObject::Create(layer.sprite + 4, &parallax->transform());
+            go->transform().SetPosition(
+                {layer.width * static_cast<float>(i - kLayerRepeats / 2), layer.y, 0.f});
+            auto* r = go->AddComponent<engine::SpriteRenderer>();
+            r->SetSprite(engine::SpriteLibrary::Get(layer.sprite));
+            r->SetSortingLayerName("BackGround");
+            r->SetSortingOrder(layer.order);
+            go->AddComponent<ParallaxControl>()->parallaxEffect = layer.parallaxEffect;
+        }
+    parallax->SetActive(false);
+    return parallax;
+}
 
 engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     GameObject* root = GameObject::Create("GameScene");
@@ -35,12 +82,17 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
 
     GameObject* gameCamera = GameObject::Create("GameCamera");
     gameCamera->setTag("MainCamera");
-    controller->GameCamera = gameCamera->AddComponent<engine::Camera>();
+    auto* camera = gameCamera->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(kGameCameraSize);
+    camera->SetBackgroundColor(*engine::Color::FromHex("#98c1d9"));
+    controller->GameCamera = camera;
+    auto* follow = gameCamera->AddComponent<CameraFollow>();
 
     auto* uiCamera = GameObject::Create("UICamera")->AddComponent<engine::Camera>();
     uiCamera->SetDepth(kUICameraDepth);
     // It draws the canvases only; the game camera draws the world.
     uiCamera->SetCullingMask(0);
+    uiCamera->SetClearsToColor(false);
     controller->UICamera = uiCamera;
 
     UILayer layer = UILayer::Build(*GameObject::Create("Canvas"));
@@ -60,6 +112,22 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     // The scene's content registry: everything the scene spawns by item id comes from it.
     engine::Templates::Build("ContentPoolable");
     engine::Templates::Build("QuestManager");
+
+    // The battle's managers, in the order they wake.
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<LevelConfig>();
+    managers->AddComponent<GlobalData>();
+    auto* boosters = managers->AddComponent<BoosterManager>();
+    controller->boosterPanel = boosters;
+    GameObject& hud = engine::Templates::Build("PlayingPanelController", &layer.canvas->transform());
+    hud.SetActive(false);
+    controller->popupPlaying = hud.GetComponent<PlayingPanelController>();
+    GameObject& home = engine::Templates::Build("HomePanelController", &layer.canvas->transform());
+    controller->homePanel = home.GetComponent<HomePanelController>();
+    GameObject* director = GameObject::Create("GameManager");
+    auto* manager = director->AddComponent<GameManager>();
+    manager->cam = follow;
+    manager->Parallax = BuildParallax();
 });
 
 } // namespace

@@ -16,6 +16,8 @@ public:
 
     // A name may occur more than once.
     std::vector<NameBooster> listBoost;
+    // The cards taken in this battle, in order.
+    std::vector<NameBooster> boostersSelected;
 
     bool Has(NameBooster name) const { return std::ranges::find(listBoost, name) != listBoost.end(); }
     // Removes one occurrence of the name.

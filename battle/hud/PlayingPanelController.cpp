@@ -59,6 +59,17 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     engine::Slider& shield = Bar("sliderSheildBar", root.transform(), 86.f, 24.f, "#98c1d9");
     hud->sliderSheildBar = &shield;
     shield.gameObject().SetActive(false);
+    RectTransform& clock =
+        Rect("textTime", root.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -96.f}, {120.f, -36.f});
+    clock.gameObject().AddComponent<engine::Image>()->SetColor(Hex("#293241"));
+    RectTransform& clockLabel =
+        Rect("Label", clock.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* clockText = clockLabel.gameObject().AddComponent<engine::Text>();
+    clockText->SetFontSize(36);
+    clockText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    clockText->SetColor(Hex("#e0fbfc"));
+    clockText->SetText("00:00");
+    hud->textTime = clockText;
 });
 
 } // namespace

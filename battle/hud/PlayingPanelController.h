@@ -14,6 +14,8 @@ public:
     engine::Ref<engine::Slider> sliderHpBar;
     engine::Ref<engine::Slider> sliderSheildBar;
     engine::Ref<engine::Text> txtHealth;
+    // The battle clock, which the director writes.
+    engine::Ref<engine::Text> textTime;
 
     void Awake() override { instance = this; }
 };

@@ -56,7 +56,8 @@ TEST(PopupScenario, NoticeOpensByIdAndTheBackKeyClosesIt) {
     auto backend = Backend::Create(BackendKind::None);
     SceneManager::LoadScene(SceneManager::startScene());
     Driver driver;
-    RunScript(driver, "wait 11\n");
+    // A fresh start lands in the first battle; by then its stage banner has come and gone.
+    RunScript(driver, "wait 13\n");
     ASSERT_NE(PopupManager::Instance(), nullptr);
     ASSERT_EQ(Time::timeScale, 1.f);
 
@@ -95,7 +96,7 @@ TEST(PopupScenario, AScriptOpensAPopupByIdAndTheBackKeyClosesIt) {
     Driver driver;
     const auto shown = dir.path() / "shown.txt";
     const auto closed = dir.path() / "closed.txt";
-    RunScript(driver, "wait 11\npopup PopupNotice\nframes 2\ndump " + shown.string() +
+    RunScript(driver, "wait 13\npopup PopupNotice\nframes 2\ndump " + shown.string() +
                           "\nkey back\nwait 1\ndump " + closed.string() + "\n");
 
     const std::string open = ReadAll(shown);

@@ -41,6 +41,10 @@ protected:
     void Boot() {
         engine::SceneManager::LoadScene(engine::SceneManager::startScene());
         driver.RunSeconds(11);
+        // A first-run profile lands in the first battle; a player past it reaches the home face.
+        User::Instance().Item(ItemID::TutPlay) = 4;
+        engine::SceneManager::LoadScene("GameScene");
+        driver.RunSeconds(1);
         ASSERT_NE(PopupManager::Instance(), nullptr);
     }
 

@@ -5,7 +5,9 @@ Run from anywhere: python3 tools/tablegen/tablegen.py. The files it writes are c
 only reads them. Item ids are written by member name, other enums by number.
 """
 import json
+import math
 import os
+import struct
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DATA = os.path.join(ROOT, "data")
@@ -200,6 +202,26 @@ def drop_setup(base, step, levels=150):
     return dict(levelDropPercent=rows)
 
 
+def f32(x):
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def enemy_stats(hp=100.0, atk=10.0, rows=30):
+    # Each product in single precision, cut toward zero: row 1 of hp 100 is 104, not 105.
+    table = [dict(hp=hp, atk=atk)]
+    for i in range(1, rows):
+        p = table[-1]
+        a = float(math.trunc(f32(f32(p["atk"]) * f32(1.06))))
+        if i <= 4:
+            h = float(math.trunc(f32(f32(p["hp"]) * f32(1.05))))
+        elif i <= 9:
+            h = float(math.trunc(f32(f32(p["hp"]) * f32(1.07))))
+        else:
+            h = float(math.trunc(f32(f32(p["hp"]) + f32(50.0))))
+        table.append(dict(hp=h, atk=a))
+    return dict(enemyStatsNormal=table)
+
+
 def main():
     write("Scriptable/CarLevelData", car_level_data())
     write("Scriptable/HeroesLevelData", heroes_level_data())
@@ -210,6 +232,7 @@ def main():
     write("Scriptable/RewardEndLess", reward_endless())
     write("Scriptable/PercentDropSetup", drop_setup(30, 2))
     write("Scriptable/PercentDropSetupCollect", drop_setup(40, 3))
+    write("Enemies/EnemyStatsData", enemy_stats())
 
 
 if __name__ == "__main__":

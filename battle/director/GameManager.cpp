@@ -1,0 +1,443 @@
+#include "battle/GameManager.h"
+
+#include "battle/GlobalData.h"
+#include "battle/boosters/BoosterManager.h"
+#include "battle/car/CameraFollow.h"
+#include "battle/car/TrainManager.h"
+#include "battle/hud/PlayingPanelController.h"
+#include "battle/scenery/BackGroundItem.h"
+#include "battle/states/CarStartRunState.h"
+#include "battle/states/CarStartState.h"
+
+#include "enemies/EnemyBase.h"
+
+#include "framework/GameEvent.h"
+#include "framework/GameScene.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/content/ContentPoolable.h"
+#include "framework/popup/PopupManager.h"
+
+#include "home/HomePanelController.h"
+
+#include "profile/ItemType.h"
+#include "profile/User.h"
+#include "profile/tables/LevelConfig.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+void PlaySound(const char* name) {
+    if (AudioManager* audio = AudioManager::instance.get())
+        audio->Play(name);
+}
+
+void StopSound(const char* name) {
+    if (AudioManager* audio = AudioManager::instance.get())
+        audio->Stop(name);
+}
+
+using engine::GameObject;
+
+void OpenPopup(PopupID id) {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopup(id);
+}
+
+} // namespace
+
+void GameManager::Start() {
+    User& user = User::Instance();
+    // The start-up scene loads the profile and "GameScene" holds the battle; a trial scene or a
+    // scene opened without a profile has no battle of its own to run.
+    if (!user.userData || !GameScene::main())
+        return;
+    mapNumber = (user.Item(ItemID::PlayingLevel) / 5) & 1;
+    GameEvent::OnSetMap.Invoke(mapNumber);
+    GameEvent::OnSetupMap.Invoke();
+
+    dieToken_ = GameEvent::OnEnemyDie.AddListener([this](EnemyBase* e) { OnEnemyDie(e); });
+    GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
+    GameEvent::OnPlayerLose.AddListener(this, &GameManager::PlayerDie);
+    GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
+    GameEvent::OnUnlockTalent.AddListener(this, &GameManager::CaculateTalent);
+
+    goldReward = ticketReward = waveOver = 0;
+    CaculateTalent();
+
+    if (user.Item(ItemID::TutPlay) <= 3)
+        GlobalData::gameMode = GameMode::Normal;
+
+    switch (GlobalData::gameMode) {
+    case GameMode::Home:
+        StartHome();
+        break;
+    case GameMode::Normal:
+        StartNormal();
+        break;
+    case GameMode::Endless:
+        StartEndless();
+        break;
+    default:
+        // The boss and collection battles come with their own managers.
+        StartHome();
+        break;
+    }
+
+    if (AudioManager* audio = AudioManager::instance.get()) {
+        audio->MuteAdio(user.Item(ItemID::Music) != 1, "Music");
+        audio->MuteAdio(user.Item(ItemID::Sound) != 1, "Sound");
+    }
+}
+
+void GameManager::OnDestroy() {
+    GameEvent::OnEnemyDie.RemoveListener(dieToken_);
+    GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
+    GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
+    Singleton<GameManager>::OnDestroy();
+}
+
+void GameManager::OnApplicationQuit() {
+    GlobalData::gameMode = GameMode::Home;
+    if (User::Instance().userData)
+        User::Instance().Save();
+}
+
+void GameManager::CaculateTalent() {
+    damageTalent = hpTalent = healingTalent = percentATKTalent = coinTalent = 0.f;
+    isRerollTalent = false;
+    User& user = User::Instance();
+    if (!user.userData || !GameScene::main())
+        return;
+    for (const auto& talent : user.UserTalents()) {
+        if (!talent)
+            continue;
+        switch (talent->talentType) {
+        case TalentType::Damage:
+            damageTalent += talent->amountUp;
+            break;
+        case TalentType::HP:
+            hpTalent += talent->amountUp;
+            break;
+        case TalentType::Healing:
+            healingTalent += talent->amountUp;
+            break;
+        case TalentType::ATK:
+            percentATKTalent += talent->amountUp;
+            break;
+        case TalentType::ReRoll:
+            isRerollTalent = true;
+            break;
+        case TalentType::Coin:
+            coinTalent += talent->amountUp;
+            break;
+        }
+    }
+}
+
+void GameManager::StartHome() {
+    if (GameObject* p = Parallax.get())
+        p->SetActive(true);
+    SpawnMap({0.f, 0.f, 0.f});
+    if (BackGroundItem* tile = _currentMap.get())
+        SpawnGasStation({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnCar({-38.5f, -3.4f, 0.f});
+    if (TrainManager* car = trainManager.get())
+        car->ChangeState<CarStartState>();
+    TrainManager::SetCameraOffset({0.4f, 4.f, 0.f});
+    PlaySound("trainRunning");
+    if (AudioManager* audio = AudioManager::instance.get())
+        audio->VolumBySlider(1.f, 1.f);
+    StopSound("gameplay");
+}
+
+void GameManager::StartNormal() {
+    if (GameObject* p = Parallax.get())
+        p->SetActive(true);
+    SpawnMap({0.f, 0.f, 0.f});
+    if (BackGroundItem* tile = _currentMap.get())
+        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnCar({-38.5f, -4.f, 0.f});
+    if (TrainManager* car = trainManager.get()) {
+        car->ChangeState<CarStartRunState>();
+        car->SpawnBot(false);
+        car->SpawnPlayer(false);
+        car->SpawnGun(false);
+    }
+    TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
+    if (LevelConfig* config = LevelConfig::instance.get())
+        levelPlaying =
+            config->CampaignSetUp(User::Instance().Item(ItemID::PlayingLevel), GlobalData::levelToPlay);
+    StartGameDelay();
+    StopSound("trainRunning");
+    PlaySound("gameplay");
+}
+
+void GameManager::StartEndless() {
+    if (GameObject* p = Parallax.get())
+        p->SetActive(true);
+    SpawnMap({0.f, 0.f, 0.f});
+    if (BackGroundItem* tile = _currentMap.get())
+        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnCar({-35.f, -4.f, 0.f});
+    if (TrainManager* car = trainManager.get()) {
+        car->ChangeState<CarStartRunState>();
+        car->SpawnBot(false);
+        car->SpawnPlayer(false);
+        car->SpawnGun(false);
+    }
+    TrainManager::SetCameraOffset({0.f, 4.f, 0.f});
+    if (GameScene* scene = GameScene::main())
+        if (HomePanelController* home = scene->homePanel.get())
+            home->gameObject().SetActive(false);
+    ShowHud();
+    levelPlaying = std::make_shared<LevelSetUp>();
+    levelPlaying->listEndlessWave = BuildEndlessWaves();
+    StopSound("trainRunning");
+    PlaySound("gameplay");
+    if (AudioManager* audio = AudioManager::instance.get())
+        audio->VolumBySlider(1.f, 1.f);
+    StartCoroutine(StartEndlessGame());
+}
+
+void GameManager::StartGameDelay() {
+    if (GameScene* scene = GameScene::main())
+        if (HomePanelController* home = scene->homePanel.get())
+            home->PlayBySelectLevel();
+}
+
+void GameManager::ShowHud() {
+    if (GameScene* scene = GameScene::main())
+        if (PlayingPanelController* hud = scene->popupPlaying.get())
+            hud->gameObject().SetActive(true);
+}
+
+engine::Routine GameManager::StartGame() {
+    if (BoosterManager* boosters = BoosterManager::instance.get()) {
+        boosters->listBoost.clear();
+        boosters->boostersSelected.clear();
+    }
+    co_await engine::WaitForSeconds(2.5f);
+    const bool offer = User::Instance().Item(ItemID::PlayingLevel) > 0;
+    if (offer) {
+        OpenPopup(PopupID::PopupTryHero);
+        isSelectTryHero = false;
+        co_await engine::WaitUntil([this] { return isSelectTryHero; });
+        co_await engine::WaitForSeconds(1.f);
+        OpenPopup(PopupID::PopupBooster);
+        isSelectBooster = false;
+        co_await engine::WaitUntil([this] { return isSelectBooster; });
+    } else {
+        isSelectBooster = true;
+    }
+    if (isRerollTalent && !isUsedReroll) {
+        isSelectBooster = false;
+        OpenPopup(PopupID::PopupBooster);
+        isUsedReroll = true;
+        co_await engine::WaitUntil([this] { return isSelectBooster; });
+    }
+    co_await engine::WaitForSeconds(1.f);
+    OpenPopup(PopupID::PopupStageNormal);
+    co_await engine::WaitForSeconds(0.5f);
+
+    ShowHud();
+    gameState = GameState::Playing;
+    if (User::Instance().Item(ItemID::TutGamePlay) == 0)
+        StartCoroutine(ActiveTut());
+    if (TrainManager* car = trainManager.get())
+        car->SetData();
+    GameEvent::OnStartGame.Invoke();
+    StartCoroutine(SpawnEnemies());
+    totalEnemyInLevel = 0;
+    if (levelPlaying)
+        for (const WaveSetup& wave : levelPlaying->waveSetups)
+            totalEnemyInLevel += static_cast<std::int32_t>(wave.enemyID.size());
+    co_await engine::WaitForSeconds(2.f);
+    if (GameScene* scene = GameScene::main())
+        if (HomePanelController* home = scene->homePanel.get())
+            home->gameObject().SetActive(false);
+}
+
+engine::Routine GameManager::StartEndlessGame() {
+    if (BoosterManager* boosters = BoosterManager::instance.get()) {
+        boosters->listBoost.clear();
+        boosters->boostersSelected.clear();
+    }
+    co_await engine::WaitForSeconds(2.f);
+    OpenPopup(PopupID::PopupTryHero);
+    isSelectTryHero = false;
+    co_await engine::WaitUntil([this] { return isSelectTryHero; });
+    co_await engine::WaitForSeconds(1.f);
+    OpenPopup(PopupID::PopupBooster);
+    isSelectBooster = false;
+    ShowHud();
+    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    if (isRerollTalent && !isUsedReroll) {
+        isSelectBooster = false;
+        OpenPopup(PopupID::PopupBooster);
+        isUsedReroll = true;
+        co_await engine::WaitUntil([this] { return isSelectBooster; });
+    }
+    GameEvent::OnStartGame.Invoke();
+    TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
+    gameState = GameState::Playing;
+    if (TrainManager* car = trainManager.get())
+        car->SetData();
+    totalEnemyInLevel = kEndlessTotal;
+    StartCoroutine(SpawnEnemies());
+}
+
+engine::Routine GameManager::ActiveTut() {
+    co_await engine::WaitForSeconds(5.f);
+    if (User::Instance().Item(ItemID::TutPlay) == 0) {
+        TimeGameTut();
+        if (GameObject* hint = TutGamePlay.get())
+            hint->SetActive(true);
+        isTutPlayAtive = true;
+    }
+    co_await engine::WaitWhile([this] { return isTutPlayAtive; });
+    if (User::Instance().Item(ItemID::TutPlay) == 1) {
+        co_await engine::WaitForSeconds(2.f);
+        engine::Time::timeScale = 0.2f;
+        User::Instance().Item(ItemID::TutBoosterVip) = 1;
+        GameEvent::OnSetTrueTutVip.Invoke(NameBooster::Drone);
+    }
+}
+
+void GameManager::PauseGame() {
+    // Resuming gives back the state the pause interrupted: a won or lost battle stays so.
+    if (gameState != GameState::Pausing)
+        pausedFrom_ = gameState;
+    gameState = GameState::Pausing;
+    engine::Time::timeScale = 0.f;
+}
+
+void GameManager::ResumeGame() {
+    if (gameState == GameState::Pausing)
+        gameState = pausedFrom_;
+    engine::Time::timeScale = 1.f;
+}
+
+void GameManager::TimeGameTut() {
+    engine::Time::timeScale = 0.1f;
+}
+
+void GameManager::EndTut() {
+    engine::Time::timeScale = 1.f;
+}
+
+void GameManager::SpawnCar(engine::Vector3 at) {
+    auto* car = dynamic_cast<TrainManager*>(Talven::GameCore::ContentPoolable::Emit(ItemID::car_1));
+    if (!car)
+        return;
+    car->transform().SetPosition(at);
+    car->transform().SetRotation(transform().rotation());
+    trainManager = car;
+    if (CameraFollow* c = cam.get())
+        c->Target = &car->gameObject();
+    if (CameraFollow* c = UIcam.get())
+        c->Target = &car->gameObject();
+}
+
+void GameManager::PlaceTile(BackGroundItem& tile, engine::Vector3 at) {
+    tile.transform().SetLocalScale({kTileScale, kTileScale, kTileScale});
+    tile.transform().SetPosition(at);
+    if (GlobalData::gameMode == GameMode::CollectFuel)
+        if (engine::Transform* end = tile.EndPoint.get()) {
+            engine::Vector3 p = end->localPosition();
+            end->SetLocalPosition({-std::fabs(p.x), p.y, p.z});
+        }
+    _currentMap = &tile;
+}
+
+void GameManager::SpawnMap(engine::Vector3 at) {
+    const std::vector<ItemID>& tiles = ItemType::Map_1();
+    ItemID id = mapNumber == 1 ? ItemID::map_2_1 : tiles[static_cast<std::size_t>(mapIndex)];
+    auto* tile = dynamic_cast<BackGroundItem*>(Talven::GameCore::ContentPoolable::Emit(id));
+    mapIndex += 1;
+    if (mapIndex >= static_cast<std::int32_t>(tiles.size()) - 2)
+        mapIndex = 0;
+    if (tile)
+        PlaceTile(*tile, at);
+}
+
+void GameManager::SpawnGasStation(engine::Vector3 at) {
+    if (auto* tile = dynamic_cast<BackGroundItem*>(
+            Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_GasStation))) {
+        PlaceTile(*tile, at);
+        upgradePlace = &tile->gameObject();
+    }
+}
+
+void GameManager::SpawnTramDungNghi(engine::Vector3 at) {
+    if (auto* tile = dynamic_cast<BackGroundItem*>(
+            Talven::GameCore::ContentPoolable::Emit(ItemID::map_1_TramDungNghi))) {
+        PlaceTile(*tile, at);
+        upgradePlace = &tile->gameObject();
+    }
+}
+
+void GameManager::Update() {
+    TrainManager* car = trainManager.get();
+    BackGroundItem* tile = _currentMap.get();
+    if (car && tile && tile->EndPoint) {
+        engine::Vector3 end = tile->EndPoint->position();
+        if ((car->transform().position() - end).magnitude() <= kStreamDistance)
+            SpawnMap({end.x, 0.f, 0.f});
+    }
+    // The first touch ends the aiming hint of the first battle and its slow motion.
+    if (isTutPlayAtive && engine::Input::GetMouseButtonDown(0)) {
+        isTutPlayAtive = false;
+        if (GameObject* hint = TutGamePlay.get())
+            hint->SetActive(false);
+        EndTut();
+    }
+    if (gameState != GameState::Playing)
+        return;
+    if (GlobalData::gameMode == GameMode::CollectFuel) {
+        timeInGame -= engine::Time::deltaTime;
+        if (timeInGame <= 0.f) {
+            timeInGame = 0.f;
+            WinGame();
+        }
+    } else {
+        timeInGame += engine::Time::deltaTime;
+    }
+    if (PlayingPanelController* hud = PlayingPanelController::instance.get())
+        if (engine::Text* text = hud->textTime.get())
+            text->SetText(ClockText(timeInGame));
+}
+
+std::string GameManager::ClockText(float seconds) {
+    int minutes = static_cast<int>(std::floor(seconds / 60.f));
+    int secs = static_cast<int>(std::floor(std::fmod(seconds, 60.f)));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, secs);
+    return buf;
+}
+
+void GameManager::WinGame() {
+    if (gameState != GameState::Playing || winCount_ > 0)
+        return;
+    ++winCount_;
+    gameState = GameState::Win;
+    GameEvent::OnPlayerWin.Invoke();
+}
+
+void GameManager::PlayerDie() {
+    if (gameState == GameState::Win)
+        return;
+    gameState = GameState::Lose;
+}
+
+std::string GameManager::DumpInfo() const {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "state %d mode %d wave %d alive %d left %d clock %.2f",
+                  static_cast<int>(gameState), static_cast<int>(GlobalData::gameMode), waveOver,
+                  enemiesCurrentAmount, totalEnemyInLevel, static_cast<double>(timeInGame));
+    return buf;
+}

@@ -1,0 +1,44 @@
+// What a death leaves behind: the coin that pops from a fallen enemy, and the gold sparkle of the
+// collection mode. Both are short-lived effects that return to their pool by themselves.
+#include "battle/characters/FxItem.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+
+namespace {
+
+constexpr float kCoinSeconds = 0.8f;
+
+// Rises and fades while it lives.
+class CoinPop final : public engine::Behaviour {
+public:
+    void OnEnable() override {
+        engine::Transform& t = transform();
+        engine::Tween::KillTarget(t);
+        t.SetLocalPosition({0.f, 0.f, 0.f});
+        engine::Tween::LocalMoveY(t, 1.5f, kCoinSeconds);
+    }
+};
+
+void Coin(engine::GameObject& root, ItemID id) {
+    auto* fx = root.AddComponent<FxItem>();
+    fx->id = id;
+    fx->autoKill = true;
+    fx->liveTime = kCoinSeconds;
+    engine::GameObject* look = engine::GameObject::Create("Coin", &root.transform());
+    auto* r = look->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(engine::SpriteLibrary::Get("Art/Effects/coin"));
+    r->SetSortingLayerName("Foreground");
+    look->AddComponent<CoinPop>();
+}
+
+engine::TemplateRegistration coin("coin_follow_1",
+                                  [](engine::GameObject& r) { Coin(r, ItemID::coin_follow_1); });
+engine::TemplateRegistration gold("FxGoldEnemyDie",
+                                  [](engine::GameObject& r) { Coin(r, ItemID::FxGoldEnemyDie); });
+
+} // namespace
