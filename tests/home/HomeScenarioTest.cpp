@@ -26,10 +26,25 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
+// A fresh profile lands in the first battle: these runs start as a player past it, at home.
+void MakeReturningPlayer(const std::filesystem::path& dir, const std::string& options) {
+    const std::filesystem::path log = dir / "first.log";
+    const std::string command = std::string("'") + RAILFORT_BINARY + "' --headless --seconds 2 " + options +
+                                " --data-dir '" + dir.string() + "' > '" + log.string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadAll(log);
+    engine::Application::SetPersistentDataPath(dir);
+    auto profile = DataPersistent::ReadDataExist<UserData>(User::UserDataPath);
+    ASSERT_TRUE(profile);
+    profile->items[ItemID::TutPlay] = 4;
+    ASSERT_TRUE(DataPersistent::SaveData(User::UserDataPath, profile));
+    ASSERT_TRUE(DataPersistent::Flush());
+}
+
 // The screens as a player taps them, through the game's own input path: the calendar claims its
 // first day, the settings turn music off, the quest screen changes tab, and each closes again.
 TEST(HomeScenario, TheScreensAnswerTaps) {
     railfort::testing::TempDataDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeReturningPlayer(dir.path(), "--seed 3"));
     const std::filesystem::path script = dir.path() / "home.script";
     std::ofstream(script) << "wait 10\n"
                              "popup PopupDailyReward\n"
@@ -74,6 +89,7 @@ TEST(HomeScenario, TheScreensAnswerTaps) {
 // after seven days. The files are read back.
 TEST(HomeScenario, EightDaysClaimTheCalendarAndResetTheQuests) {
     railfort::testing::TempDataDir dir;
+    ASSERT_NO_FATAL_FAILURE(MakeReturningPlayer(dir.path(), "--seed 3 --clock 2026-03-10T09:00:00"));
     const std::filesystem::path script = dir.path() / "week.script";
     std::ofstream out(script);
     out << "wait 10\n"
