@@ -222,3 +222,42 @@ TEST(BattleClock, ShowsMinutesAndSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// The collection battle, entered as a returning player: its clock starts at 60 s, enemies appear
+// ahead of the car and run from it, never more than six alive at once, and the clock's end wins.
+TEST_F(BattleTest, ACollectionBattleRunsOnItsClock) {
+    User::Instance().Item(ItemID::TutPlay) = 4;
+    GlobalData::gameMode = GameMode::CollectFuel;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    ASSERT_TRUE(director->levelPlaying);
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>()->Take();
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
+    EXPECT_FLOAT_EQ(director->timeInGame, 60.f);
+    int most = 0;
+    for (int i = 0; i < 50 * 60 && director->gameState == GameState::Playing; ++i) {
+        driver.StepFrames(1);
+        most = std::max(most, director->enemiesCurrentAmount);
+        for (const auto& e : director->listEnemy) {
+            if (EnemyBase* enemy = e.get(); enemy && enemy->enemyState == EnemyState::LeaveTheCar) {
+                EXPECT_GT(enemy->transform().position().x, director->trainManager->transform().position().x);
+            }
+        }
+    }
+    EXPECT_EQ(most, 6);
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Win; }, 15.0));
+    EXPECT_FLOAT_EQ(director->timeInGame, 0.f);
+    EXPECT_EQ(director->winCount(), 1);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+} // namespace
