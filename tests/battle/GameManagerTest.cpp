@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
+#include "battle/banners/PopupStage.h"
 #include "battle/car/TrainManager.h"
 #include "battle/popups/BoosterPanel.h"
 
@@ -105,9 +106,15 @@ TEST_F(BattleTest, CampaignSetUpTimeline) {
     EXPECT_NEAR(Since(), 3.5f, 2 * kFrame);
     EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero));
     EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster));
+    auto* banner = PopupManager::Instance()->GetPopup(PopupID::PopupStageNormal)->GetComponent<PopupStage>();
+    EXPECT_EQ(banner->txtStageLevel->text(), "STAGE 1");
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
     EXPECT_NEAR(Since(), 4.0f, 2 * kFrame);
     EXPECT_EQ(director->totalEnemyInLevel, 7);
+    // The banner slides in, holds and slides out: gone 1.5 s after it opened.
+    ASSERT_TRUE(
+        StepUntil([] { return !PopupManager::Instance()->IsPopupActive(PopupID::PopupStageNormal); }, 2.0));
+    EXPECT_NEAR(Since(), 5.0f, 3 * kFrame);
     ASSERT_TRUE(StepUntil([&] { return !director->listEnemy.empty(); }, 6.0));
     EXPECT_GE(Since(), 8.5f);
     EXPECT_LE(Since(), 9.0f + 2 * kFrame);
