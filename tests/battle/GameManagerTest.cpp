@@ -267,4 +267,16 @@ TEST_F(BattleTest, ACollectionBattleRunsOnItsClock) {
     GlobalData::gameMode = GameMode::Home;
 }
 
+// The boss warning closes itself 1.5 s of game time after it opened.
+TEST_F(BattleTest, TheBossWarningClosesItself) {
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 6.0));
+    PopupManager::Instance()->OpenPopup(PopupID::PopupWarning);
+    driver.StepFrames(1);
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+    driver.RunSeconds(1.4);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+    driver.RunSeconds(0.2);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+}
+
 } // namespace
