@@ -3,6 +3,9 @@
 #include "battle/banners/PopupStage.h"
 #include "battle/car/TrainManager.h"
 #include "battle/popups/BoosterPanel.h"
+#include "battle/scenery/BackGroundItem.h"
+#include "battle/scenery/ParallaxLayerMap.h"
+#include "battle/scenery/TramDungControl.h"
 
 #include "enemies/EnemyBase.h"
 
@@ -23,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Driver.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +281,48 @@ TEST_F(BattleTest, TheBossWarningClosesItself) {
     EXPECT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
     driver.RunSeconds(0.2);
     EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+}
+
+} // namespace
+
+namespace {
+
+// Levels 5-9 play the second map theme: every tile is the second theme's, and so are the parallax
+// layers and the rest stop's look.
+TEST_F(BattleTest, TheSecondThemeEveryFiveLevels) {
+    User::Instance().Item(ItemID::PlayingLevel) = 5;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    EXPECT_EQ(director->mapNumber, 1);
+    ASSERT_TRUE(director->_currentMap);
+    EXPECT_EQ(director->_currentMap->id, ItemID::map_2_1);
+    for (auto* layer : engine::FindObjectsOfType<ParallaxLayerMap>())
+        EXPECT_EQ(layer->render->sprite()->name, layer->sprites[1]);
+    director->SpawnTramDungNghi({0.f, 0.f, 0.f});
+    auto* looks = director->upgradePlace->GetComponent<TramDungControl>();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_FALSE(looks->tramdungSo[0]->activeSelf());
+    EXPECT_TRUE(looks->tramdungSo[1]->activeSelf());
+}
+
+// A tile more than 60 units behind the camera goes back to its pool, whole; one at 59 stays.
+TEST_F(BattleTest, TilesFarBehindTheCameraReturnToTheirPool) {
+    BackGroundItem* tile = director->_currentMap.get();
+    ASSERT_NE(tile, nullptr);
+    engine::Ref<BackGroundItem> kept(tile);
+    director->_currentMap = nullptr;
+    auto* camera = GameScene::main()->GameCamera.get();
+    tile->transform().SetPosition({camera->transform().position().x + 59.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    tile->transform().SetPosition({camera->transform().position().x + 59.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    EXPECT_TRUE(tile->gameObject().activeSelf());
+    tile->transform().SetPosition({camera->transform().position().x + 61.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    ASSERT_TRUE(kept) << "pooled, not destroyed";
+    EXPECT_FALSE(tile->gameObject().activeSelf());
 }
 
 } // namespace
