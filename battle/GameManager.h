@@ -94,12 +94,16 @@ public:
 
     // Waves.
     engine::Routine SpawnEnemies();
+    // The collection mode's spawner: ahead of the car, at most six alive.
+    engine::Routine SpawnEnemiesCollectMode();
     void SpawnOne(ItemID id, std::int32_t wave);
     void OnEnemyDie(EnemyBase* enemy);
     // The endless mode's 9,999 waves.
     static std::vector<WaveSetup> BuildEndlessWaves();
     // Where a campaign or endless enemy of that kind appears, from the car's x.
     static engine::Vector3 SpawnPosition(const EnemyBase& enemy, float carX);
+    // Where a collection-mode enemy appears, ahead of the car.
+    static engine::Vector3 CollectSpawnPosition(const EnemyBase& enemy, float carX);
 
     // End of battle: the win is taken once, and only while playing.
     void WinGame();
@@ -114,6 +118,8 @@ private:
     void StartNormal();
     void StartHome();
     void StartEndless();
+    void StartCollectFuel();
+    engine::Routine StartCollect();
     engine::Routine StartEndlessGame();
     engine::Routine ActiveTut();
     void PlaceTile(BackGroundItem& tile, engine::Vector3 at);

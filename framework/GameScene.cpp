@@ -6,6 +6,7 @@
 #include "battle/car/CameraFollow.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/scenery/ParallaxControl.h"
+#include "battle/scenery/ParallaxLayerMap.h"
 #include "home/HomePanelController.h"
 #include "profile/tables/LevelConfig.h"
 
@@ -42,6 +43,7 @@ constexpr float kGameCameraSize = 9.f;
 
 struct Layer {
     const char* sprite;
+    const char* secondTheme;
     float y;
     float width;
     float parallaxEffect;
@@ -51,9 +53,9 @@ struct Layer {
 // Sky far off, hills in the middle distance: each layer repeats side by side and follows the
 // camera by its factor.
 constexpr Layer kLayers[] = {
-    {"Art/Scenery/sky", 6.f, 40.f, 0.95f, -30},
-    {"Art/Scenery/hills_far", 2.5f, 40.f, 0.8f, -20},
-    {"Art/Scenery/hills_near", 0.5f, 40.f, 0.6f, -10},
+    {"Art/Scenery/sky", "Art/Scenery/sky", 6.f, 40.f, 0.95f, -30},
+    {"Art/Scenery/hills_far", "Art/Scenery/hills_far_2", 2.5f, 40.f, 0.8f, -20},
+    {"Art/Scenery/hills_near", "Art/Scenery/hills_near_2", 0.5f, 40.f, 0.6f, -10},
 };
 constexpr int kLayerRepeats = 5;
 
@@ -69,8 +71,11 @@ GameObject* BuildParallax() {
             r->SetSortingLayerName("BackGround");
             r->SetSortingOrder(layer.order);
             go->AddComponent<ParallaxControl>()->parallaxEffect = layer.parallaxEffect;
+            auto* looks = go->AddComponent<ParallaxLayerMap>();
+            looks->render = r;
+            looks->sprites = {layer.sprite, layer.secondTheme};
         }
-    parallax->SetActive(false);
+    // Up from the start, so its layers hear the director set up the map's theme.
     return parallax;
 }
 

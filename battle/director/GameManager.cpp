@@ -8,6 +8,7 @@
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
 #include "battle/states/CarStartState.h"
+#include "battle/states/ReadyFollowEnemyState.h"
 
 #include "enemies/EnemyBase.h"
 
@@ -82,8 +83,11 @@ void GameManager::Start() {
     case GameMode::Endless:
         StartEndless();
         break;
+    case GameMode::CollectFuel:
+        StartCollectFuel();
+        break;
     default:
-        // The boss and collection battles come with their own managers.
+        // A boss battle needs its boss figures, which are not in the game yet: the home face.
         StartHome();
         break;
     }
@@ -202,6 +206,59 @@ void GameManager::StartEndless() {
     if (AudioManager* audio = AudioManager::instance.get())
         audio->VolumBySlider(1.f, 1.f);
     StartCoroutine(StartEndlessGame());
+}
+
+void GameManager::StartCollectFuel() {
+    if (LevelConfig* config = LevelConfig::instance.get(); config && !config->levelSetUpsCollect.empty())
+        levelPlaying = config->levelSetUpsCollect.front();
+    if (GameObject* p = Parallax.get())
+        p->SetActive(true);
+    SpawnMap({0.f, 0.f, 0.f});
+    if (BackGroundItem* tile = _currentMap.get())
+        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnCar({40.f, -4.f, 0.f});
+    if (TrainManager* car = trainManager.get()) {
+        car->ChangeState<ReadyFollowEnemyState>();
+        car->SpawnBot(true);
+        car->SpawnPlayer(true);
+    }
+    TrainManager::SetCameraOffset({5.6f, 4.f, 0.f});
+    if (GameScene* scene = GameScene::main())
+        if (HomePanelController* home = scene->homePanel.get())
+            home->gameObject().SetActive(false);
+    ShowHud();
+    StopSound("trainRunning");
+    PlaySound("gameplay");
+    StartCoroutine(StartCollect());
+    totalEnemyInLevel = 0;
+    if (levelPlaying)
+        for (const WaveSetup& wave : levelPlaying->waveSetups)
+            totalEnemyInLevel += static_cast<std::int32_t>(wave.enemyID.size());
+}
+
+engine::Routine GameManager::StartCollect() {
+    co_await engine::WaitForSeconds(2.f);
+    OpenPopup(PopupID::PopupTryHero);
+    isSelectTryHero = false;
+    co_await engine::WaitUntil([this] { return isSelectTryHero; });
+    co_await engine::WaitForSeconds(1.f);
+    OpenPopup(PopupID::PopupBooster);
+    isSelectBooster = false;
+    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    if (isRerollTalent && !isUsedReroll) {
+        isSelectBooster = false;
+        OpenPopup(PopupID::PopupBooster);
+        isUsedReroll = true;
+        co_await engine::WaitUntil([this] { return isSelectBooster; });
+    }
+    if (TrainManager* car = trainManager.get())
+        car->SetData();
+    timeInGame = 60.f;
+    gameState = GameState::Playing;
+    GameEvent::OnStartGame.Invoke();
+    TrainManager::SetCameraOffset({15.f, 4.f, 0.f});
+    co_await engine::WaitForSeconds(1.f);
+    StartCoroutine(SpawnEnemiesCollectMode());
 }
 
 void GameManager::StartGameDelay() {

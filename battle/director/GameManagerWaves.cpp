@@ -8,6 +8,7 @@
 #include "battle/states/CarMovingToUpgradeState.h"
 
 #include "enemies/EnemyBase.h"
+#include "enemies/states/EnemyStates.h"
 
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupManager.h"
@@ -27,6 +28,7 @@ constexpr std::int32_t kRestEveryCampaign = 3;
 constexpr std::int32_t kRestEveryEndless = 5;
 // Dead slots are squeezed out of the enemy list once they outnumber the living.
 constexpr std::size_t kCompactAbove = 16;
+constexpr std::int32_t kCollectAlive = 6;
 
 void OpenBooster() {
     if (PopupManager* popups = PopupManager::Instance())
@@ -73,6 +75,43 @@ engine::Vector3 GameManager::SpawnPosition(const EnemyBase& enemy, float carX) {
         return {x0 + 13.f, y0, 0.f};
     }
     return {x0, y0, 0.f};
+}
+
+engine::Vector3 GameManager::CollectSpawnPosition(const EnemyBase& enemy, float carX) {
+    float x = carX + static_cast<float>(engine::Random::Range(30, 35));
+    float y = static_cast<float>(engine::Random::Range(-5, 0));
+    if (enemy.typeEnemy == TypeEnemy::Enemy_Fly)
+        y += static_cast<float>(engine::Random::Range(5, 8));
+    return {x, y, 0.f};
+}
+
+engine::Routine GameManager::SpawnEnemiesCollectMode() {
+    co_await engine::WaitForSeconds(0.f);
+    const std::size_t waves = levelPlaying ? levelPlaying->waveSetups.size() : 0;
+    for (std::size_t w = 0; w < waves; ++w) {
+        isSelectBooster = false;
+        for (std::int32_t k = 0; k < levelPlaying->waveSetups[w].enemyAmount; ++k) {
+            co_await engine::WaitForSeconds(engine::Random::Range(0.5f, 1.f));
+            co_await engine::WaitUntil([this] { return enemiesCurrentAmount < kCollectAlive; });
+            co_await engine::WaitUntil([this] { return gameState == GameState::Playing; });
+            // A wave may name fewer enemies than its amount: it spawns what its list holds.
+            const WaveSetup& wave = levelPlaying->waveSetups[w];
+            if (static_cast<std::size_t>(k) >= wave.enemyID.size())
+                break;
+            auto* enemy = dynamic_cast<EnemyBase*>(
+                Talven::GameCore::ContentPoolable::Emit(wave.enemyID[static_cast<std::size_t>(k)]));
+            if (!enemy)
+                continue;
+            TrainManager* car = trainManager.get();
+            enemy->transform().SetPosition(
+                CollectSpawnPosition(*enemy, car ? car->transform().position().x : 0.f));
+            enemy->target = car;
+            enemiesCurrentAmount += 1;
+            enemy->listIndex = listEnemy.size();
+            listEnemy.push_back(enemy);
+            enemy->ChangeState<LeaveTheCarState>();
+        }
+    }
 }
 
 engine::Routine GameManager::SpawnEnemies() {

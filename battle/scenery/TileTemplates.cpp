@@ -1,6 +1,7 @@
 // The map tiles of the streamed road: plain tiles, the gas station of the home face and the rest
 // stop. A tile is 20 local units long (40 at the director's scale) and ends at its EndPoint.
 #include "battle/scenery/BackGroundItem.h"
+#include "battle/scenery/TramDungControl.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -25,7 +26,7 @@ GameObject* Picture(const char* name, GameObject& parent, const char* sprite, en
     return go;
 }
 
-void Tile(GameObject& root, ItemID id, const char* building) {
+void Tile(GameObject& root, ItemID id, const char* building, const char* ground = "Art/Scenery/ground") {
     auto* tile = root.AddComponent<BackGroundItem>();
     tile->id = id;
     tile->_movingNearSpeed = 0.5f;
@@ -35,7 +36,7 @@ void Tile(GameObject& root, ItemID id, const char* building) {
     GameObject* end = GameObject::Create("EndPoint", &root.transform());
     end->transform().SetLocalPosition({-kTileLength, 0.f, 0.f});
     tile->EndPoint = &end->transform();
-    Picture("Ground", root, "Art/Scenery/ground", {-kTileLength / 2.f, -2.65f, 0.f}, 1.f, 0);
+    Picture("Ground", root, ground, {-kTileLength / 2.f, -2.65f, 0.f}, 1.f, 0);
     // The rail the car runs on, at the car's height (world y -4).
     Picture("Rail", root, "Art/Car/rail", {-kTileLength / 4.f, -2.02f, 0.f}, 0.5f, 2);
     Picture("Rail", root, "Art/Car/rail", {-kTileLength * 3.f / 4.f, -2.02f, 0.f}, 0.5f, 2);
@@ -51,8 +52,13 @@ engine::TemplateRegistration station("map_1_GasStation", [](GameObject& r) {
     Tile(r, ItemID::map_1_GasStation, "Art/Scenery/station");
 });
 engine::TemplateRegistration rest("map_1_TramDungNghi", [](GameObject& r) {
-    Tile(r, ItemID::map_1_TramDungNghi, "Art/Scenery/reststop");
+    Tile(r, ItemID::map_1_TramDungNghi, nullptr);
+    auto* looks = r.AddComponent<TramDungControl>();
+    for (const char* sprite : {"Art/Scenery/reststop", "Art/Scenery/reststop_2"})
+        looks->tramdungSo.push_back(Picture("Building", r, sprite, {-kTileLength / 2.f, 1.6f, 0.f}, 1.f, 1));
 });
-engine::TemplateRegistration tile21("map_2_1", [](GameObject& r) { Tile(r, ItemID::map_2_1, nullptr); });
+engine::TemplateRegistration tile21("map_2_1", [](GameObject& r) {
+    Tile(r, ItemID::map_2_1, nullptr, "Art/Scenery/ground_2");
+});
 
 } // namespace

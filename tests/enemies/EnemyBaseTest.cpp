@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -181,6 +182,30 @@ TEST(EnemyStatsTest, RowIsClampedToTheTable) {
     auto expected = EnemyStatsData::Generate(shipped[0], shipped.size());
     for (size_t i = 0; i < shipped.size(); ++i)
         EXPECT_FLOAT_EQ(shipped[i].hp, expected[i].hp) << i;
+}
+
+// Endless waves raise the row's health by 10 % a wave up to the eleventh, 30 % after, and the damage by
+// 10 % a wave; the next life starts again from the row.
+TEST_F(EnemyTest, EndlessWavesGrowTheEnemy) {
+    GlobalData::gameMode = GameMode::Endless;
+    TrainManager& c = Car(300.f);
+    struct Case {
+        int wave;
+        double hp, atk;
+    };
+    for (const Case k : {Case{0, 1.0, 1.0}, Case{3, std::pow(1.1, 3), std::pow(1.1, 3)},
+                         Case{12, std::pow(1.1, 11) * std::pow(1.3, 2), std::pow(1.1, 12)}}) {
+        director->SpawnOne(ItemID::enemy_1_1, k.wave);
+        EnemyBase* e = director->listEnemy.back().get();
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->healthBase, 100.0 * k.hp, 0.01) << k.wave;
+        EXPECT_FLOAT_EQ(e->health, e->healthBase) << k.wave;
+        EXPECT_NEAR(e->damage, 10.0 * k.atk, 0.001) << k.wave;
+        EXPECT_EQ(e->target.get(), &c);
+        e->Kill();
+        driver.StepFrames(1);
+    }
+    GlobalData::gameMode = GameMode::Normal;
 }
 
 } // namespace

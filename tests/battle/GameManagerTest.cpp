@@ -1,0 +1,328 @@
+#include "battle/GameManager.h"
+#include "battle/GlobalData.h"
+#include "battle/banners/PopupStage.h"
+#include "battle/car/TrainManager.h"
+#include "battle/popups/BoosterPanel.h"
+#include "battle/scenery/BackGroundItem.h"
+#include "battle/scenery/ParallaxLayerMap.h"
+#include "battle/scenery/TramDungControl.h"
+
+#include "enemies/EnemyBase.h"
+
+#include "framework/GameEvent.h"
+#include "framework/GameScene.h"
+#include "framework/popup/PopupManager.h"
+
+#include "profile/ItemType.h"
+#include "profile/User.h"
+
+#include "support/TempDataDir.h"
+
+#include "engine/backend/Backend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The whole game, headless, from the start-up scene: a fresh profile lands in the first battle.
+class BattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        engine::Application::SetPersistentDataPath(dir.path());
+        engine::Clock::SetFixed(engine::DateTime(2026, 3, 10, 9, 0, 0));
+        engine::Screen::width = 1920;
+        engine::Screen::height = 1080;
+        backend = engine::Backend::Create(engine::BackendKind::None);
+        engine::SceneManager::LoadScene(engine::SceneManager::startScene());
+        ASSERT_TRUE(StepUntil(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 20.0));
+        start = engine::Time::time;
+        director = GameManager::Instance();
+    }
+
+    // The aiming hint of the first battle slows time until a touch; these tests skip it.
+    static void SkipAimingHint() { User::Instance().Item(ItemID::TutGamePlay) = 1; }
+
+    // Steps frames until the test holds; false when it has not within that many seconds.
+    bool StepUntil(const std::function<bool()>& test, double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) {
+            if (test())
+                return true;
+            driver.StepFrames(1);
+        }
+        return test();
+    }
+
+    float Since() const { return engine::Time::time - start; }
+
+    // One wave per entry, each of that many walkers.
+    void Waves(std::initializer_list<int> counts) {
+        auto level = std::make_shared<LevelSetUp>();
+        for (int n : counts) {
+            WaveSetup wave;
+            wave.enemyAmount = n;
+            wave.enemyID.assign(static_cast<size_t>(n), ItemID::enemy_1_1);
+            level->waveSetups.push_back(wave);
+        }
+        director->levelPlaying = level;
+    }
+
+    void KillAll() {
+        for (const auto& e : std::vector(director->listEnemy))
+            if (EnemyBase* enemy = e.get())
+                enemy->TakeDamage(1e6f);
+    }
+
+    int Alive() const {
+        return static_cast<int>(
+            std::ranges::count_if(director->listEnemy, [](const auto& e) { return e.get(); }));
+    }
+
+    railfort::testing::TempDataDir dir;
+    std::unique_ptr<engine::Backend> backend;
+    engine::Driver driver;
+    GameManager* director = nullptr;
+    float start = 0.f;
+};
+
+// The first level from a fresh start: no trial hero or booster, the banner 3.5 s after the
+// director's start, Playing at 4.0 s, the first walker 4 s later plus its 0.5-1 s spacing.
+TEST_F(BattleTest, CampaignSetUpTimeline) {
+    EXPECT_EQ(GlobalData::gameMode, GameMode::Normal);
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupStageNormal); }, 6.0));
+    EXPECT_NEAR(Since(), 3.5f, 2 * kFrame);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero));
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster));
+    auto* banner = PopupManager::Instance()->GetPopup(PopupID::PopupStageNormal)->GetComponent<PopupStage>();
+    EXPECT_EQ(banner->txtStageLevel->text(), "STAGE 1");
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
+    EXPECT_NEAR(Since(), 4.0f, 2 * kFrame);
+    EXPECT_EQ(director->totalEnemyInLevel, 7);
+    // The banner slides in, holds and slides out: gone 1.5 s after it opened.
+    ASSERT_TRUE(
+        StepUntil([] { return !PopupManager::Instance()->IsPopupActive(PopupID::PopupStageNormal); }, 2.0));
+    EXPECT_NEAR(Since(), 5.0f, 3 * kFrame);
+    ASSERT_TRUE(StepUntil([&] { return !director->listEnemy.empty(); }, 6.0));
+    EXPECT_GE(Since(), 8.5f);
+    EXPECT_LE(Since(), 9.0f + 2 * kFrame);
+    EXPECT_EQ(director->enemiesCurrentAmount, 1);
+}
+
+// The level count reaching 0 wins once; later deaths, a pause and a resume keep the win.
+TEST_F(BattleTest, TheLevelCountReachingZeroWinsOnce) {
+    SkipAimingHint();
+    Waves({2});
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 6.0));
+    int wins = 0;
+    auto token = GameEvent::OnPlayerWin.AddListener([&] { ++wins; });
+    ASSERT_TRUE(StepUntil([&] { return director->enemiesCurrentAmount == 2; }, 8.0));
+    KillAll();
+    driver.StepFrames(2);
+    EXPECT_EQ(director->totalEnemyInLevel, 0);
+    EXPECT_EQ(director->gameState, GameState::Win);
+    GameEvent::OnEnemyDie.Invoke(nullptr);
+    director->PauseGame();
+    director->ResumeGame();
+    EXPECT_EQ(director->gameState, GameState::Win);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(director->winCount(), 1);
+    GameEvent::OnPlayerWin.RemoveListener(token);
+}
+
+// After every third campaign wave the car drives to a rest stop, and the next wave waits for the
+// car to stop there and for a booster to be taken, then 1 s more.
+TEST_F(BattleTest, ARestStopFollowsTheThirdWave) {
+    SkipAimingHint();
+    Waves({1, 1, 1, 1});
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 6.0));
+    for (int wave = 0; wave < 3; ++wave) {
+        ASSERT_TRUE(StepUntil([&] { return Alive() == 1; }, 12.0)) << wave;
+        EXPECT_FALSE(director->isGoingToStation) << wave;
+        KillAll();
+        driver.StepFrames(1);
+    }
+    ASSERT_TRUE(StepUntil([&] { return director->isGoingToStation; }, 2.0));
+    EXPECT_EQ(director->trainManager->carState, CarState::MovingToStation);
+    ASSERT_TRUE(director->upgradePlace);
+    ASSERT_TRUE(StepUntil([&] { return director->isWaitingForUpgrade; }, 30.0));
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 2.0));
+    EXPECT_EQ(Alive(), 0);
+    driver.RunSeconds(3.0);
+    EXPECT_EQ(Alive(), 0) << "the wave waits for the booster";
+    auto* panel = PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>();
+    panel->Take();
+    const float taken = engine::Time::time;
+    ASSERT_TRUE(StepUntil([&] { return Alive() == 1; }, 3.0));
+    EXPECT_GE(engine::Time::time - taken, 1.5f - 2 * kFrame);
+    EXPECT_LE(engine::Time::time - taken, 2.0f + 2 * kFrame);
+    EXPECT_EQ(director->waveOver, 3);
+}
+
+// The endless table: 6-9 basic enemies, a boss every fifth wave, 11-14 and 16-19 enemies, then 20.
+TEST(EndlessWaves, GrowAndBringABossEveryFifthWave) {
+    const auto waves = GameManager::BuildEndlessWaves();
+    ASSERT_EQ(waves.size(), 9999u);
+    const auto& basic = ItemType::EnemiesBasic();
+    const auto& any = ItemType::Enemies();
+    const auto& bosses = ItemType::BossNormal();
+    for (size_t k = 0; k < waves.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        const WaveSetup& w = waves[k];
+        const int expected = i % 5 == 0 ? 1 : i < 16 ? i + 5 : 20;
+        ASSERT_EQ(w.enemyAmount, expected) << i;
+        ASSERT_EQ(static_cast<int>(w.enemyID.size()), expected) << i;
+        const auto& from = i % 5 == 0 ? bosses : i < 5 ? basic : any;
+        for (ItemID id : w.enemyID)
+            ASSERT_NE(std::ranges::find(from, id), from.end()) << i;
+    }
+}
+
+// Where a campaign or endless enemy appears relative to the car at x 0.
+TEST_F(BattleTest, SpawnPositionsByKind) {
+    struct Case {
+        TypeEnemy type;
+        const char* name;
+        float xMin, xMax, yMin, yMax;
+    };
+    const Case cases[] = {
+        {TypeEnemy::Enemy_Basic, "Walker", 10, 17, -5, -1},
+        {TypeEnemy::Enemy_Tank, "Tank", 10, 17, -5, -1},
+        {TypeEnemy::Enemy_Basic, "enemy_Dog_1", 33, 40, -5, -1},
+        {TypeEnemy::Enemy_Motobike, "Bike", 33, 40, -5, -1},
+        {TypeEnemy::Boss_Normal, "Boss", 35, 42, -5, -1},
+        {TypeEnemy::Enemy_Fly, "Fly", 25, 29, 10, 14},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* go = engine::GameObject::Create(c.name);
+        auto* enemy = go->AddComponent<EnemyBase>();
+        enemy->typeEnemy = c.type;
+        for (int n = 0; n < 50; ++n) {
+            engine::Vector3 at = GameManager::SpawnPosition(*enemy, 0.f);
+            EXPECT_GE(at.x, c.xMin) << c.name;
+            EXPECT_LE(at.x, c.xMax) << c.name;
+            EXPECT_GE(at.y, c.yMin) << c.name;
+            EXPECT_LE(at.y, c.yMax) << c.name;
+            EXPECT_EQ(at.x, std::floor(at.x)) << c.name;
+        }
+    }
+}
+
+TEST(BattleClock, ShowsMinutesAndSeconds) {
+    EXPECT_EQ(GameManager::ClockText(75.4f), "01:15");
+    EXPECT_EQ(GameManager::ClockText(60.f), "01:00");
+    EXPECT_EQ(GameManager::ClockText(59.9f), "00:59");
+    EXPECT_EQ(GameManager::ClockText(0.f), "00:00");
+}
+
+} // namespace
+
+namespace {
+
+// The collection battle, entered as a returning player: its clock starts at 60 s, enemies appear
+// ahead of the car and run from it, never more than six alive at once, and the clock's end wins.
+TEST_F(BattleTest, ACollectionBattleRunsOnItsClock) {
+    User::Instance().Item(ItemID::TutPlay) = 4;
+    GlobalData::gameMode = GameMode::CollectFuel;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    ASSERT_TRUE(director->levelPlaying);
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>()->Take();
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
+    EXPECT_FLOAT_EQ(director->timeInGame, 60.f);
+    int most = 0;
+    for (int i = 0; i < 50 * 60 && director->gameState == GameState::Playing; ++i) {
+        driver.StepFrames(1);
+        most = std::max(most, director->enemiesCurrentAmount);
+        for (const auto& e : director->listEnemy) {
+            if (EnemyBase* enemy = e.get(); enemy && enemy->enemyState == EnemyState::LeaveTheCar) {
+                EXPECT_GT(enemy->transform().position().x, director->trainManager->transform().position().x);
+            }
+        }
+    }
+    EXPECT_EQ(most, 6);
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Win; }, 15.0));
+    EXPECT_FLOAT_EQ(director->timeInGame, 0.f);
+    EXPECT_EQ(director->winCount(), 1);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+// The boss warning closes itself 1.5 s of game time after it opened.
+TEST_F(BattleTest, TheBossWarningClosesItself) {
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 6.0));
+    PopupManager::Instance()->OpenPopup(PopupID::PopupWarning);
+    driver.StepFrames(1);
+    ASSERT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+    driver.RunSeconds(1.4);
+    EXPECT_TRUE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+    driver.RunSeconds(0.2);
+    EXPECT_FALSE(PopupManager::Instance()->IsPopupActive(PopupID::PopupWarning));
+}
+
+} // namespace
+
+namespace {
+
+// Levels 5-9 play the second map theme: every tile is the second theme's, and so are the parallax
+// layers and the rest stop's look.
+TEST_F(BattleTest, TheSecondThemeEveryFiveLevels) {
+    User::Instance().Item(ItemID::PlayingLevel) = 5;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    EXPECT_EQ(director->mapNumber, 1);
+    ASSERT_TRUE(director->_currentMap);
+    EXPECT_EQ(director->_currentMap->id, ItemID::map_2_1);
+    for (auto* layer : engine::FindObjectsOfType<ParallaxLayerMap>())
+        EXPECT_EQ(layer->render->sprite()->name, layer->sprites[1]);
+    director->SpawnTramDungNghi({0.f, 0.f, 0.f});
+    auto* looks = director->upgradePlace->GetComponent<TramDungControl>();
+    ASSERT_NE(looks, nullptr);
+    EXPECT_FALSE(looks->tramdungSo[0]->activeSelf());
+    EXPECT_TRUE(looks->tramdungSo[1]->activeSelf());
+}
+
+// A tile more than 60 units behind the camera goes back to its pool, whole; one at 59 stays.
+TEST_F(BattleTest, TilesFarBehindTheCameraReturnToTheirPool) {
+    BackGroundItem* tile = director->_currentMap.get();
+    ASSERT_NE(tile, nullptr);
+    engine::Ref<BackGroundItem> kept(tile);
+    director->_currentMap = nullptr;
+    auto* camera = GameScene::main()->GameCamera.get();
+    tile->transform().SetPosition({camera->transform().position().x + 59.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    tile->transform().SetPosition({camera->transform().position().x + 59.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    EXPECT_TRUE(tile->gameObject().activeSelf());
+    tile->transform().SetPosition({camera->transform().position().x + 61.f, 0.f, 0.f});
+    driver.StepFrames(1);
+    ASSERT_TRUE(kept) << "pooled, not destroyed";
+    EXPECT_FALSE(tile->gameObject().activeSelf());
+}
+
+} // namespace

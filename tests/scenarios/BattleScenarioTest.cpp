@@ -1,0 +1,89 @@
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int RunGame(const std::string& args, std::string& output) {
+    const std::string command = std::string(RAILFORT_BINARY) + " --headless " + args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        output.append(buf.data(), n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Line(const std::string& dump, const std::string& pattern) {
+    std::smatch m;
+    std::regex_search(dump, m, std::regex(pattern + "[^\n]*"));
+    return m.empty() ? std::string() : m.str();
+}
+
+int Count(const std::string& dump, const std::string& pattern) {
+    const std::regex re(pattern);
+    return static_cast<int>(
+        std::distance(std::sregex_iterator(dump.begin(), dump.end(), re), std::sregex_iterator()));
+}
+
+// A fresh start, played as a new player: a touch ends the aiming hint's slow motion, then the run
+// goes on untouched until the walkers have worn the car down.
+std::string Play(const std::filesystem::path& d, const std::string& tag) {
+    std::ofstream(d / (tag + ".script")) << "wait 17\ndrag 900 500 910 500 0.1\n"
+                                         << "wait 3\ndump " << (d / (tag + "_early.txt")).string() << "\n"
+                                         << "wait 55\ndump " << (d / (tag + "_late.txt")).string() << "\n"
+                                         << "hash " << (d / (tag + "_hash.txt")).string() << "\n"
+                                         << "screenshot " << (d / (tag + ".png")).string() << "\n";
+    std::string output;
+    EXPECT_EQ(RunGame("--seed 5 --data-dir " + (d / (tag + "_data")).string() + " --script " +
+                          (d / (tag + ".script")).string(),
+                      output),
+              0)
+        << output;
+    return ReadAll(d / (tag + "_hash.txt"));
+}
+
+} // namespace
+
+// A fresh headless start lands in the first battle: it reaches Playing, tiles stream ahead of the
+// car, walkers chase it and wear it down, and the loss is raised once. Two runs of one seed and one
+// script end in the same state.
+TEST(BattleScenario, AFreshStartFightsTheFirstBattleAndLosesOnce) {
+    railfort::testing::TempDataDir dir;
+    const std::filesystem::path d = dir.path();
+    const std::string hash = Play(d, "a");
+
+    const std::string early = ReadAll(d / "a_early.txt");
+    EXPECT_NE(Line(early, "GameManager \\[").find("[state 1 mode 1"), std::string::npos)
+        << Line(early, "GameManager");
+    EXPECT_NE(Line(early, "GameScene \\[").find("timeScale=1"), std::string::npos);
+    EXPECT_GE(Count(early, "\n  map_1_[1-4]\n"), 2);
+    EXPECT_GE(Count(early, "\n  enemy_1_1 [^\n]*\\[enemy state"), 1);
+
+    const std::string late = ReadAll(d / "a_late.txt");
+    EXPECT_NE(Line(late, "GameManager \\[").find("[state 3"), std::string::npos) << Line(late, "GameManager");
+    const std::string car = Line(late, "Car---");
+    EXPECT_NE(car.find("Car---Die"), std::string::npos) << car;
+    EXPECT_NE(car.find("losses 1"), std::string::npos) << car;
+    EXPECT_GE(Count(late, "\n  enemy_1_1 [^\n]*\\[enemy state 3"), 1) << "the walkers cheer the car's end";
+    EXPECT_TRUE(std::filesystem::file_size(d / "a.png") > 0);
+
+    EXPECT_FALSE(hash.empty());
+    EXPECT_EQ(Play(d, "b"), hash);
+}
