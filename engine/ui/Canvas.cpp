@@ -107,7 +107,13 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     for (auto& [index, c] : Live())
         if (c->enabled() && c->gameObject().activeInHierarchy() && c->isRootCanvas())
             out.push_back(c);
+    // An overlay canvas draws over every camera canvas whatever its layer (the ad and consent
+    // screens must cover an open popup), and so takes the pointer first.
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        const bool oa = a->renderMode_ == RenderMode::ScreenSpaceOverlay;
+        const bool ob = b->renderMode_ == RenderMode::ScreenSpaceOverlay;
+        if (oa != ob)
+            return ob;
         int la = SortingLayer::GetLayerValueFromName(a->sortingLayerName_);
         int lb = SortingLayer::GetLayerValueFromName(b->sortingLayerName_);
         if (la != lb)

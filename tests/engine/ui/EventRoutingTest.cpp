@@ -226,3 +226,33 @@ TEST(EventRouting, AnElementDestroyedByItsOwnHandlerEndsTheRoutingCleanly) {
 }
 
 } // namespace
+
+namespace {
+
+// A camera canvas on a higher sorting layer (a popup) still lies under an overlay canvas (an ad).
+TEST(EventRouting, AnOverlayCanvasTakesThePointerOverACameraCanvasOfAnyLayer) {
+    Screen::width = 800;
+    Screen::height = 600;
+    GameObject* ad = GameObject::Create("Ad");
+    ad->AddComponent<RectTransform>();
+    ad->AddComponent<Canvas>()->SetSortingOrder(-5);
+    GameObject* popups = GameObject::Create("Popups");
+    popups->AddComponent<RectTransform>();
+    auto* camera = popups->AddComponent<Canvas>();
+    camera->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    camera->SetSortingLayerName("UI");
+    camera->SetSortingOrder(20);
+    Canvas::ForceUpdateCanvases();
+    Box("dim", &popups->transform(), {400, 300}, {800, 600}, true);
+    Box("close", &ad->transform(), {700, 50}, {100, 60}, true);
+    Runtime::Step(1.0 / 60);
+    const std::vector<Canvas*> order = Canvas::RootCanvases();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order.back()->name(), "Ad") << "drawn last";
+    gLog.clear();
+    Tap({700, 50});
+    EXPECT_EQ(gLog, (std::vector<std::string>{"close.enter", "close.down", "close.up", "close.click",
+                                              "close.exit"}));
+}
+
+} // namespace
