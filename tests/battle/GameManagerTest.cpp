@@ -326,3 +326,55 @@ TEST_F(BattleTest, TilesFarBehindTheCameraReturnToTheirPool) {
 }
 
 } // namespace
+
+namespace {
+
+// The scenery's scroll steps run only while the car drives and time runs.
+TEST_F(BattleTest, SceneryScrollsOnlyWhileTheCarDrivesAndTimeRuns) {
+    BackGroundItem* tile = director->_currentMap.get();
+    ASSERT_NE(tile, nullptr);
+    TrainManager* car = director->trainManager.get();
+    ASSERT_TRUE(StepUntil([&] { return car->IsMoving; }, 6.0));
+    driver.StepFrames(1);
+    EXPECT_FLOAT_EQ(tile->MoveNear, tile->_movingNearSpeed * engine::Time::fixedDeltaTime);
+    EXPECT_GT(tile->MoveFar, 0.f);
+    engine::Time::timeScale = 0.f;
+    driver.StepFrames(2);
+    EXPECT_FLOAT_EQ(tile->MoveNear, 0.f);
+    engine::Time::timeScale = 1.f;
+    // Held still: its driving state would set it moving again.
+    car->SetEnabled(false);
+    car->IsMoving = false;
+    driver.StepFrames(1);
+    EXPECT_FLOAT_EQ(tile->MoveMid, 0.f);
+}
+
+// A collection wave whose amount passes its list spawns what the list holds and goes on.
+TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
+    User::Instance().Item(ItemID::TutPlay) = 4;
+    GlobalData::gameMode = GameMode::CollectFuel;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    auto level = std::make_shared<LevelSetUp>();
+    for (int ids : {2, 1}) {
+        WaveSetup wave;
+        wave.enemyAmount = 4;
+        wave.enemyID.assign(static_cast<size_t>(ids), ItemID::enemy_1_1);
+        level->waveSetups.push_back(wave);
+    }
+    director->levelPlaying = level;
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>()->Take();
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
+    driver.RunSeconds(15.0);
+    EXPECT_EQ(director->enemiesCurrentAmount, 3);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+} // namespace
