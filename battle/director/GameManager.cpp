@@ -251,8 +251,6 @@ engine::Routine GameManager::StartCollect() {
         isUsedReroll = true;
         co_await engine::WaitUntil([this] { return isSelectBooster; });
     }
-    if (TrainManager* car = trainManager.get())
-        car->SetData();
     timeInGame = 60.f;
     gameState = GameState::Playing;
     GameEvent::OnStartGame.Invoke();
@@ -305,8 +303,6 @@ engine::Routine GameManager::StartGame() {
     gameState = GameState::Playing;
     if (User::Instance().Item(ItemID::TutGamePlay) == 0)
         StartCoroutine(ActiveTut());
-    if (TrainManager* car = trainManager.get())
-        car->SetData();
     GameEvent::OnStartGame.Invoke();
     StartCoroutine(SpawnEnemies());
     totalEnemyInLevel = 0;
@@ -342,8 +338,6 @@ engine::Routine GameManager::StartEndlessGame() {
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
     gameState = GameState::Playing;
-    if (TrainManager* car = trainManager.get())
-        car->SetData();
     totalEnemyInLevel = kEndlessTotal;
     StartCoroutine(SpawnEnemies());
 }
