@@ -112,8 +112,9 @@ DailyRewardCellView& BuildCell(RectTransform& parent, int day, float x) {
     RectTransform& tick = PopupLayout::Placed("imgTick", rect, {0.5f, 0.5f}, {120.f, 120.f});
     cell->imgTick = &PopupLayout::Sprite(tick, "Art/Home/Calendar/Tick");
     cell->imgTick->SetRaycastTarget(false);
-    RectTransform& ads = PopupLayout::Placed("imgAds", rect, {1.f, 1.f}, {72.f, 72.f});
-    ads.SetAnchoredPosition({-24.f, -24.f});
+    // A badge on the corner, clear of the day's title.
+    RectTransform& ads = PopupLayout::Placed("imgAds", rect, {1.f, 1.f}, {60.f, 60.f});
+    ads.SetAnchoredPosition({-4.f, -4.f});
     PopupLayout::Sprite(ads, "Art/Home/Calendar/AdMarker").SetRaycastTarget(false);
     cell->imgAds = &ads.gameObject();
     return *cell;

@@ -21,6 +21,8 @@ namespace {
 
 using engine::RectTransform;
 
+constexpr int kTabFontSize = 34;
+
 engine::Text& DarkLabel(RectTransform& rect, int size, std::string text) {
     engine::Text& label = PopupLayout::Label(rect, size, std::move(text));
     label.SetColor(HomeColors::slate);
@@ -29,7 +31,11 @@ engine::Text& DarkLabel(RectTransform& rect, int size, std::string text) {
 
 engine::Button& Tab(RectTransform& parent, const char* name, float x, const char* text) {
     RectTransform& rect = PopupLayout::Placed(name, parent, {x, 0.5f}, {330.f, 96.f});
-    return PopupLayout::MakeButton(rect, "Art/Home/Shop/TabOff", text);
+    engine::Button& tab = PopupLayout::MakeButton(rect, "Art/Home/Shop/TabOff", text);
+    // The longest name, "FREE HAMMERS", stays clear of the tab's rounded ends.
+    if (auto* label = rect.gameObject().GetComponentInChildren<engine::Text>(true))
+        label->SetFontSize(kTabFontSize);
+    return tab;
 }
 
 engine::TemplateRegistration shopTemplate("PopupShop", [](engine::GameObject& root) {

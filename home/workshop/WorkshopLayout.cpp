@@ -94,7 +94,7 @@ void BuildSlot(GunButton& slot, RectTransform& rect) {
     RectTransform& focus = PopupLayout::Stretched("focusImage", rect);
     PopupLayout::Sprite(focus, "Art/Home/Workshop/Focus").SetRaycastTarget(false);
     slot.focusImage = &focus.gameObject();
-    RectTransform& icon = PopupLayout::Placed("iconGun", rect, {0.5f, 0.56f}, {150.f, 100.f});
+    RectTransform& icon = PopupLayout::Placed("iconGun", rect, {0.5f, 0.6f}, {150.f, 100.f});
     slot.iconGun = icon.gameObject().AddComponent<engine::Image>();
     slot.iconGun->SetRaycastTarget(false);
     // A slot shows its gun only once its set-up finds one; locked slots stay dark.
@@ -106,8 +106,10 @@ void BuildSlot(GunButton& slot, RectTransform& rect) {
     PopupLayout::Sprite(star, "Art/Home/Workshop/Star").SetRaycastTarget(false);
     slot.star = &star.gameObject();
     star.gameObject().SetActive(false);
-    RectTransform& level = PopupLayout::Placed("level", rect, {0.5f, 0.14f}, {160.f, 40.f});
+    // Inside the slot's inner frame, dark on its pale face.
+    RectTransform& level = PopupLayout::Placed("level", rect, {0.5f, 0.23f}, {160.f, 40.f});
     slot.level = &PopupLayout::Label(level, 30, "");
+    slot.level->SetColor(HomeColors::slate);
     RectTransform& ads = PopupLayout::Placed("watchAds", rect, {0.5f, 0.5f}, {90.f, 90.f});
     PopupLayout::Sprite(ads, "Art/Home/Shop/AdsIcon").SetRaycastTarget(false);
     slot.watchAds = &ads.gameObject();

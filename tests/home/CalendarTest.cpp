@@ -108,3 +108,27 @@ TEST_F(HomeTest, CalendarSkinAlreadyOwnedPaysGold) {
 }
 
 } // namespace
+
+namespace {
+
+// The ad marker sits in a cell's corner, clear of its "Day N" title, on every cell that shows one.
+TEST_F(HomeTest, CalendarAdMarkerLeavesTheDayTitleReadable) {
+    auto* popup = Open<PopupDailyReward>(PopupID::PopupDailyReward);
+    driver.RunSeconds(1);
+    int shown = 0;
+    for (const auto& cell : popup->dailyRewardCells) {
+        if (!cell->imgAds->activeInHierarchy())
+            continue;
+        ++shown;
+        auto& titleRect = static_cast<engine::RectTransform&>(cell->textDay->transform());
+        auto& adsRect = static_cast<engine::RectTransform&>(cell->imgAds->transform());
+        const auto title = titleRect.GetWorldCorners();
+        const float unitsPerCanvas = (title[2].x - title[0].x) / titleRect.rect().width;
+        const float textRight =
+            (title[0].x + title[2].x) / 2.f + cell->textDay->preferredWidth() / 2.f * unitsPerCanvas;
+        EXPECT_LE(textRight, adsRect.GetWorldCorners()[0].x) << cell->textDay->text();
+    }
+    EXPECT_GT(shown, 0);
+}
+
+} // namespace

@@ -178,3 +178,21 @@ TEST_F(ShopTest, AHammerPackGrantsItsHammersAndReportsThePurchase) {
     EXPECT_NE(analytics.find("\"iapPurchased\""), std::string::npos) << analytics;
     EXPECT_NE(analytics.find("\"pack_hammer499\""), std::string::npos) << analytics;
 }
+
+namespace {
+
+// Every tab's name fits between the tab's rounded ends (18 px each, in a 330 px tab).
+TEST_F(ShopTest, TheTabNamesFitTheirTabs) {
+    popups().OpenPopup(PopupID::PopupShop);
+    driver.RunSeconds(1);
+    PopupShop* shop = Popup<PopupShop>(PopupID::PopupShop);
+    ASSERT_NE(shop, nullptr);
+    for (engine::Button* tab : {shop->btnGoldIAP.get(), shop->btnHammerIAP.get(), shop->btnGoldADS.get(),
+                                shop->btnHammerADS.get()}) {
+        auto* label = tab->gameObject().GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(label, nullptr);
+        EXPECT_LE(label->preferredWidth(), 330.f - 2.f * 20.f) << label->text();
+    }
+}
+
+} // namespace

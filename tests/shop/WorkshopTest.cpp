@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -143,3 +144,22 @@ TEST_F(ShopTest, DraggingBetweenGunSlots) {
         EXPECT_EQ(main.level->text(), "LV. 2") << "no handler redraws a slot";
     }
 }
+
+namespace {
+
+// A slot's level reads inside its inner frame (16 px in from the 170 px slot's edge), not across
+// the frame's line.
+TEST_F(ShopTest, ASlotsLevelSitsInsideItsFrame) {
+    popups().OpenPopup(PopupID::PopupWorkShop);
+    driver.RunSeconds(1);
+    auto* panel = Find<InventoryPanel>("PopupManager/PopupWorkShop/Panel/InventoryPanel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->gunSlots.empty());
+    GunButton& slot = *panel->gunSlots[0];
+    const auto box = static_cast<engine::RectTransform&>(slot.transform()).GetWorldCorners();
+    const auto label = static_cast<engine::RectTransform&>(slot.level->transform()).GetWorldCorners();
+    const float inset = (box[2].y - box[0].y) * 18.f / 170.f;
+    EXPECT_GE(label[0].y, box[0].y + inset);
+}
+
+} // namespace
