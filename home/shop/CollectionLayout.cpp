@@ -69,12 +69,13 @@ engine::TemplateRegistration cellTemplate(CellCollection::kTemplate, [](engine::
     cell->icon = icon.gameObject().AddComponent<engine::Image>();
     cell->icon->SetRaycastTarget(false);
 
-    RectTransform& reward = PopupLayout::Placed("txtReward", rect, {0.15f, 0.16f}, {140.f, 50.f});
-    cell->txtReward = &PopupLayout::Label(reward, 30, "REWARD");
-    RectTransform& coin = PopupLayout::Placed("imgcoin", rect, {0.33f, 0.16f}, {50.f, 50.f});
+    // The reward row, spaced for the largest gold ("12000") and clear of the cell's rounded edge.
+    RectTransform& reward = PopupLayout::Placed("txtReward", rect, {0.165f, 0.16f}, {140.f, 50.f});
+    cell->txtReward = &PopupLayout::Label(reward, 26, "REWARD");
+    RectTransform& coin = PopupLayout::Placed("imgcoin", rect, {0.34f, 0.16f}, {50.f, 50.f});
     cell->imgcoin = &PopupLayout::Sprite(coin, "Art/Home/Shop/Coin");
     cell->imgcoin->SetRaycastTarget(false);
-    RectTransform& amount = PopupLayout::Placed("txtCoin", rect, {0.5f, 0.16f}, {140.f, 56.f});
+    RectTransform& amount = PopupLayout::Placed("txtCoin", rect, {0.53f, 0.16f}, {140.f, 56.f});
     cell->txtCoin = &PopupLayout::Label(amount, 40, "");
     cell->txtCoin->SetColor(HomeColors::gold);
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -104,3 +105,43 @@ TEST(CollectionScenario, AClaimSurvivesARestartAndCannotBeTakenTwice) {
     EXPECT_EQ(run("third", open + "tap " + kMagma + "/btnClame\nquit\n"), 2 << 8)
         << "the claim button is gone after a restart";
 }
+
+namespace {
+
+struct Span {
+    float left;
+    float right;
+};
+
+// Where a rectangle lies across the screen, or, with a text, where its centred text runs.
+Span Across(engine::Transform& transform, const engine::Text* text = nullptr) {
+    auto& rect = static_cast<engine::RectTransform&>(transform);
+    const auto corners = rect.GetWorldCorners();
+    if (!text)
+        return {corners[0].x, corners[2].x};
+    const float half = text->preferredWidth() / 2.f * (corners[2].x - corners[0].x) / rect.rect().width;
+    const float centre = (corners[0].x + corners[2].x) / 2.f;
+    return {centre - half, centre + half};
+}
+
+// The reward row of the main gun with the largest gold, left to right: "REWARD" clear of the
+// cell's rounded edge, the coin, the amount, the claim button, none touching the next.
+TEST_F(ShopTest, ACollectionCellsRewardRowDoesNotCrowd) {
+    popups().OpenPopup(PopupID::PopupCollection);
+    driver.RunSeconds(1);
+    auto* cell = Find<CellCollection>("PopupManager/PopupCollection/Panel/gunGroup/AR_1");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->txtCoin->text(), "12000");
+    const Span box = Across(cell->transform());
+    const float edge = (box.right - box.left) * 16.f / 490.f;
+    const Span reward = Across(cell->txtReward->transform(), cell->txtReward.get());
+    const Span coin = Across(cell->imgcoin->transform());
+    const Span amount = Across(cell->txtCoin->transform(), cell->txtCoin.get());
+    const Span claim = Across(cell->btnClame->transform());
+    EXPECT_GE(reward.left, box.left + edge);
+    EXPECT_LT(reward.right, coin.left);
+    EXPECT_LT(coin.right, amount.left);
+    EXPECT_LT(amount.right, claim.left);
+}
+
+} // namespace
