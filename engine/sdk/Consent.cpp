@@ -2,6 +2,8 @@
 
 #include "engine/sdk/Services.h"
 
+#include "engine/core/PlayerPrefs.h"
+
 namespace engine::sdk {
 namespace {
 
@@ -11,6 +13,10 @@ struct ConsentState {
     bool formShowing = false;
     ConsentCallback formCallback;
 };
+
+// The player's answer is kept on the device, as a consent SDK keeps it, so the form is asked once
+// and not at every start.
+constexpr const char* kDecisionKey = "ConsentDecision";
 
 ConsentState& State() {
     static ConsentState state;
@@ -38,8 +44,15 @@ void ConsentInformation::Update(const ConsentRequestParameters&, ConsentCallback
                   FormError{1, "Consent information could not be fetched"}, Due::Now());
             return;
         }
-        State().status =
-            answer == ConsentAnswer::NotRequired ? ConsentStatus::NotRequired : ConsentStatus::Required;
+        auto& s = State();
+        if (answer == ConsentAnswer::NotRequired) {
+            s.status = ConsentStatus::NotRequired;
+        } else if (PlayerPrefs::HasKey(kDecisionKey)) {
+            s.status = ConsentStatus::Obtained;
+            s.agreed = PlayerPrefs::GetInt(kDecisionKey) == 1;
+        } else {
+            s.status = ConsentStatus::Required;
+        }
         Reply("consent: information updated", callback, std::nullopt, Due::Now());
     });
 }
@@ -97,6 +110,8 @@ void ConsentForm::Answer(bool agree) {
     s.formShowing = false;
     s.status = ConsentStatus::Obtained;
     s.agreed = agree;
+    PlayerPrefs::SetInt(kDecisionKey, agree ? 1 : 0);
+    PlayerPrefs::Save();
     Reply(agree ? "consent: form agreed" : "consent: form declined", s.formCallback, std::nullopt,
           Due::Now());
     s.formCallback = nullptr;

@@ -2,6 +2,8 @@
 
 #include "engine/sdk/Consent.h"
 
+#include "engine/core/PlayerPrefs.h"
+
 #include <optional>
 
 using namespace engine::sdk;
@@ -47,6 +49,28 @@ INSTANTIATE_TEST_SUITE_P(
         ConsentCase{"Agree", "agree", {"info ok", "form ok"}, true},
         ConsentCase{"Decline", "decline", {"info ok", "form ok"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player answers once: a later start finds the answer kept on the device and shows no form,
+// whatever the settings would answer now.
+TEST_F(ConsentAnswers, AKeptAnswerShowsNoFormAgain) {
+    UseSettings(R"({"consent": {"answer": "agree"}})");
+    auto ask = [this] {
+        ConsentInformation::Update({}, [this](std::optional<FormError> e) {
+            if (!e)
+                ConsentForm::LoadAndShowConsentFormIfRequired(
+                    [this](std::optional<FormError> f) { log.push_back(f ? "form error" : "form ok"); });
+        });
+        Frames(10);
+    };
+    ask();
+    ASSERT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+    UseSettings(R"({"consent": {"answer": "decline"}})");
+    ask();
+    EXPECT_EQ(log, (std::vector<std::string>{"form ok", "form ok"}));
+    EXPECT_EQ(ConsentInformation::status(), ConsentStatus::Obtained);
+    EXPECT_TRUE(ConsentInformation::CanRequestAds());
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("ConsentDecision"));
+}
 
 TEST(ConsentTest, AnOverlayWaitsForThePlayersAnswer) {
     railfort::testing::TempDataDir dir;
