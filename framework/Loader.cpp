@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Color.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -170,14 +171,17 @@ engine::TemplateRegistration loaderTemplate("Loader", [](GameObject& root) {
     loader->canvasScaler = scaler;
 
     RectTransform& bg = Stretched("SplashBG", root.transform());
-    bg.gameObject().AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#1B2330"));
+    bg.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("UI/Loading/SplashBG"));
     loader->splashBG = bg.gameObject().AddComponent<engine::CanvasGroup>();
 
     RectTransform& title = Placed("Title", bg, {0.5f, 0.62f}, {1200.f, 160.f});
-    Label(title, 96).SetText("RAILFORT");
+    engine::Text& name = Label(title, 112);
+    name.SetText("<b>RAILFORT</b>");
+    name.SetColor(*engine::Color::FromHex("#293241"));
 
     RectTransform& anim = Placed("Anim", bg, {0.5f, 0.42f}, {120.f, 120.f});
-    anim.gameObject().AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#E0A030"));
+    anim.gameObject().AddComponent<engine::Image>()->SetSprite(engine::SpriteLibrary::Get("Art/Car/wheel"));
     loader->objAnim = &anim.gameObject();
 
     RectTransform& progress = Placed("Progress", bg, {0.5f, 0.2f}, {1000.f, 120.f});
@@ -185,9 +189,11 @@ engine::TemplateRegistration loaderTemplate("Loader", [](GameObject& root) {
     loader->objProgress = &progress.gameObject();
 
     RectTransform& bar = Placed("Slider", progress, {0.5f, 0.3f}, {1000.f, 36.f});
-    bar.gameObject().AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#3A4456"));
+    bar.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("UI/Loading/BarBack"));
     RectTransform& fill = Stretched("Fill", bar);
-    fill.gameObject().AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#5FD068"));
+    fill.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("UI/Loading/BarFill"));
     auto* slider = bar.gameObject().AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     slider->SetFillRect(&fill);
