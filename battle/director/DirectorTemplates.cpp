@@ -26,8 +26,11 @@ engine::TemplateRegistration hint("TutGamePlay", [](GameObject& root) {
     GameObject* hand = GameObject::Create("Hand", &root.transform());
     Centred(*hand, {0.f, 40.f}, {160.f, 200.f});
     hand->AddComponent<engine::Image>()->SetSprite(engine::SpriteLibrary::Get("Art/UI/tut_hand"));
-    GameObject* line = GameObject::Create("Text", &root.transform());
-    Centred(*line, {0.f, -120.f}, {700.f, 70.f});
+    GameObject* plate = GameObject::Create("Plate", &root.transform());
+    Centred(*plate, {0.f, -120.f}, {600.f, 80.f});
+    plate->AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#293241"));
+    GameObject* line = GameObject::Create("Text", &plate->transform());
+    Centred(*line, {0.f, 0.f}, {600.f, 80.f});
     auto* text = line->AddComponent<engine::Text>();
     text->SetFontSize(44);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
