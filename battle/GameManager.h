@@ -18,6 +18,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Camera;
+class RectTransform;
+class Transform;
+} // namespace engine
+
 class BackGroundItem;
 class CameraFollow;
 class EnemyBase;
@@ -69,6 +75,15 @@ public:
     std::int32_t waveOver = 0;
     std::int32_t mapNumber = 0;
     bool isTutPlayAtive = false;
+    // The off-screen arrow: a target outside the bounds (UI units about the canvas centre) is
+    // pointed at from the nearest edge.
+    engine::Ref<engine::Camera> GameCamera;
+    engine::Ref<engine::Camera> UICamera;
+    engine::Ref<engine::RectTransform> tempcam;
+    float heightScenes = 0.f;
+    float widthScenes = 0.f;
+    engine::Vector3 posArrowInScenes;
+    engine::Ref<engine::RectTransform> arrow;
 
     // How often this battle was won and lost: a level is won once.
     int winCount() const { return winCount_; }
@@ -86,6 +101,11 @@ public:
     void TimeGameTut();
     void EndTut();
     void CaculateTalent();
+    void TraimStart();
+
+    void CalculationPos(const engine::Transform& target);
+    void TurnArrow(const engine::Transform& target);
+    void TurnOffArow();
 
     void SpawnCar(engine::Vector3 at);
     void SpawnMap(engine::Vector3 at);

@@ -133,6 +133,19 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     auto* manager = director->AddComponent<GameManager>();
     manager->cam = follow;
     manager->Parallax = BuildParallax();
+    manager->GameCamera = camera;
+    manager->UICamera = uiCamera;
+    manager->tempcam =
+        GameObject::Create("tempcam", &layer.canvas->transform())->AddComponent<engine::RectTransform>();
+    GameObject& arrow = engine::Templates::Build("ArrowOffScreen", &layer.canvas->transform());
+    arrow.SetActive(false);
+    manager->arrow = arrow.GetComponent<engine::RectTransform>();
+    // The arrow keeps clear of the screen's edges by its own size.
+    manager->widthScenes = UILayer::kReferenceResolution.x - 160.f;
+    manager->heightScenes = UILayer::kReferenceResolution.y - 160.f;
+    GameObject& hint = engine::Templates::Build("TutGamePlay", &layer.canvas->transform());
+    hint.SetActive(false);
+    manager->TutGamePlay = &hint;
 });
 
 } // namespace

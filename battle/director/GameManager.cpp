@@ -271,6 +271,17 @@ void GameManager::ShowHud() {
             hud->gameObject().SetActive(true);
 }
 
+namespace {
+
+void ShowHudButton(engine::Ref<engine::Button> PlayingPanelController::*button, bool show) {
+    if (GameScene* scene = GameScene::main())
+        if (PlayingPanelController* hud = scene->popupPlaying.get())
+            if (engine::Button* b = (hud->*button).get())
+                b->gameObject().SetActive(show);
+}
+
+} // namespace
+
 engine::Routine GameManager::StartGame() {
     if (BoosterManager* boosters = BoosterManager::instance.get()) {
         boosters->listBoost.clear();
@@ -300,6 +311,9 @@ engine::Routine GameManager::StartGame() {
     co_await engine::WaitForSeconds(0.5f);
 
     ShowHud();
+    ShowHudButton(&PlayingPanelController::btnAutoPlay, false);
+    if (User::Instance().Item(ItemID::TutPlay) <= 3)
+        ShowHudButton(&PlayingPanelController::btnOpenBoosterList, false);
     gameState = GameState::Playing;
     if (User::Instance().Item(ItemID::TutGamePlay) == 0)
         StartCoroutine(ActiveTut());
@@ -313,6 +327,9 @@ engine::Routine GameManager::StartGame() {
     if (GameScene* scene = GameScene::main())
         if (HomePanelController* home = scene->homePanel.get())
             home->gameObject().SetActive(false);
+    // Auto-play is offered once the first battle has been won.
+    if (User::Instance().IndexBtnTutData() != 0)
+        ShowHudButton(&PlayingPanelController::btnAutoPlay, true);
 }
 
 engine::Routine GameManager::StartEndlessGame() {
@@ -379,6 +396,12 @@ void GameManager::TimeGameTut() {
 
 void GameManager::EndTut() {
     engine::Time::timeScale = 1.f;
+}
+
+// The aim pointer takes the car when it joins the game.
+void GameManager::TraimStart() {
+    if (TrainManager* car = trainManager.get())
+        car->ChangeState<CarStartRunState>();
 }
 
 void GameManager::SpawnCar(engine::Vector3 at) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,6 +43,16 @@ engine::Slider& Bar(const char* name, engine::Transform& parent, float top, floa
     return *slider;
 }
 
+// A square button of the right edge, its art the whole face.
+engine::Button& SideButton(const char* name, engine::Transform& parent, float top, const char* sprite) {
+    RectTransform& rect = Rect(name, parent, {1.f, 1.f}, {1.f, 1.f}, {-180.f, -top - 140.f}, {-40.f, -top});
+    auto* image = rect.gameObject().AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteLibrary::Get(sprite));
+    auto* button = rect.gameObject().AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    return *button;
+}
+
 engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject& root) {
     auto* rect = root.AddComponent<RectTransform>();
     rect->SetAnchorMin({0.f, 0.f});
@@ -70,6 +82,9 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     clockText->SetColor(Hex("#e0fbfc"));
     clockText->SetText("00:00");
     hud->textTime = clockText;
+    hud->btnAutoPlay = &SideButton("btnAutoPlay", root.transform(), 36.f, "Art/UI/btn_autoplay");
+    hud->btnOpenBoosterList =
+        &SideButton("btnOpenBoosterList", root.transform(), 196.f, "Art/UI/btn_boosterlist");
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -16,6 +17,8 @@ public:
     engine::Ref<engine::Text> txtHealth;
     // The battle clock, which the director writes.
     engine::Ref<engine::Text> textTime;
+    engine::Ref<engine::Button> btnAutoPlay;
+    engine::Ref<engine::Button> btnOpenBoosterList;
 
     void Awake() override { instance = this; }
 };

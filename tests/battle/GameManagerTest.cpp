@@ -2,10 +2,15 @@
 #include "battle/GlobalData.h"
 #include "battle/banners/PopupStage.h"
 #include "battle/car/TrainManager.h"
+#include "battle/hud/PlayingPanelController.h"
 #include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
+#include "battle/scenery/BackgroundMover.h"
 #include "battle/scenery/ParallaxLayerMap.h"
 #include "battle/scenery/TramDungControl.h"
+#include "battle/scenery/WaterMoving.h"
+#include "battle/states/CarStartRunState.h"
+#include "battle/states/CarStartState.h"
 
 #include "enemies/EnemyBase.h"
 
@@ -23,11 +28,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Driver.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +383,121 @@ TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
     driver.RunSeconds(15.0);
     EXPECT_EQ(director->enemiesCurrentAmount, 3);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+// A tile's texture layer slides by the steps of the layers it follows; water flows with the
+// game's clock.
+TEST_F(BattleTest, TextureLayersScrollByTheirTilesStepsAndTheClock) {
+    BackGroundItem* tile = director->_currentMap.get();
+    ASSERT_NE(tile, nullptr);
+    engine::GameObject* layer = engine::GameObject::Create("Ground", &tile->transform());
+    auto* ground = layer->AddComponent<engine::SpriteRenderer>();
+    auto* mover = layer->AddComponent<BackgroundMover>();
+    mover->NearTransformer = true;
+    mover->FarTransformer = true;
+    engine::GameObject* water = engine::GameObject::Create("Water");
+    auto* waterRender = water->AddComponent<engine::SpriteRenderer>();
+    auto* flow = water->AddComponent<WaterMoving>();
+    flow->scrollSpeedY = 0.25f;
+    EXPECT_FLOAT_EQ(flow->scrollSpeedX, 0.5f);
+    TrainManager* car = director->trainManager.get();
+    ASSERT_TRUE(StepUntil([&] { return car->IsMoving; }, 6.0));
+    driver.StepFrames(2);
+    ASSERT_EQ(mover->backGroundItem.get(), tile);
+    float before = mover->offsetX;
+    driver.StepFrames(3);
+    const float step = (tile->_movingNearSpeed + tile->_movingFarSpeed) * engine::Time::fixedDeltaTime;
+    EXPECT_NEAR(mover->offsetX - before, 3 * step, 1e-5f);
+    EXPECT_FLOAT_EQ(ground->material().mainTextureOffset.x, mover->offsetX);
+    EXPECT_FLOAT_EQ(ground->material().mainTextureOffset.y, 0.f);
+    EXPECT_NEAR(waterRender->material().mainTextureOffset.x, engine::Time::time * 0.5f, 1e-4f);
+    EXPECT_NEAR(waterRender->material().mainTextureOffset.y, engine::Time::time * 0.25f, 1e-4f);
+}
+
+// A target on screen hides the arrow; one off screen puts it on the nearest edge of the bounds.
+TEST_F(BattleTest, TheOffScreenArrowClampsToItsBounds) {
+    ASSERT_NE(director->arrow.get(), nullptr);
+    engine::RectTransform& arrow = *director->arrow;
+    // Headless frames draw nothing: lay the canvas out against its camera as a drawn frame does.
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vector3 view = director->GameCamera->transform().position();
+    engine::GameObject* target = engine::GameObject::Create("Target");
+    const float halfWidth = director->widthScenes / 2.f;
+    const float halfHeight = director->heightScenes / 2.f;
+    struct Case {
+        float dx, dy;
+        bool shown;
+        float x, y; // expected edge, 0 where only the sign is checked
+    };
+    for (const Case& c :
+         {Case{1.f, 1.f, false, 0.f, 0.f}, Case{200.f, 0.f, true, halfWidth, 0.f},
+          Case{-200.f, 200.f, true, -halfWidth, halfHeight}, Case{0.f, -200.f, true, 0.f, -halfHeight}}) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        target->transform().SetPosition({view.x + c.dx, view.y + c.dy, 0.f});
+        director->TurnArrow(target->transform());
+        EXPECT_EQ(arrow.gameObject().activeSelf(), c.shown);
+        if (!c.shown)
+            continue;
+        engine::Vector2 at = arrow.anchoredPosition();
+        if (c.x != 0.f) {
+            EXPECT_NEAR(at.x, c.x, 0.5f);
+        }
+        if (c.y != 0.f) {
+            EXPECT_NEAR(at.y, c.y, 0.5f);
+        }
+        EXPECT_LE(std::abs(at.x), halfWidth + 0.5f);
+        EXPECT_LE(std::abs(at.y), halfHeight + 0.5f);
+    }
+    director->TurnOffArow();
+    EXPECT_FALSE(arrow.gameObject().activeSelf());
+}
+
+TEST_F(BattleTest, TraimStartSetsTheCarRunning) {
+    TrainManager* car = director->trainManager.get();
+    car->ChangeState<CarStartState>();
+    director->TraimStart();
+    EXPECT_NE(dynamic_cast<CarStartRunState*>(car->currentState.get()), nullptr);
+}
+
+// The first battle's aiming hint comes 5 s into the battle in slow motion; the first touch ends both.
+TEST_F(BattleTest, TheAimingHintWaitsForTheFirstTouch) {
+    engine::GameObject* hint = director->TutGamePlay.get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 6.0));
+    ASSERT_TRUE(StepUntil([&] { return hint->activeSelf(); }, 6.0));
+    EXPECT_TRUE(director->isTutPlayAtive);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.1f);
+    driver.StepFrames(30);
+    EXPECT_TRUE(hint->activeSelf());
+    engine::Input::QueuePointerDown({960.f, 540.f});
+    driver.StepFrames(1);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(director->isTutPlayAtive);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+    engine::Input::QueuePointerUp({960.f, 540.f});
+}
+
+// The HUD comes up with auto-play hidden; the booster list stays hidden through the first battles.
+TEST_F(BattleTest, TheHudHidesItsButtonsForANewPlayer) {
+    SkipAimingHint();
+    for (int tutPlay : {0, 4}) {
+        SCOPED_TRACE(tutPlay);
+        if (tutPlay) {
+            User::Instance().Item(ItemID::TutPlay) = tutPlay;
+            engine::SceneManager::LoadScene("GameScene");
+            ASSERT_TRUE(StepUntil(
+                [] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+            director = GameManager::Instance();
+        }
+        ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 8.0));
+        PlayingPanelController* hud = GameScene::main()->popupPlaying.get();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_TRUE(hud->gameObject().activeSelf());
+        EXPECT_FALSE(hud->btnAutoPlay->gameObject().activeSelf());
+        EXPECT_EQ(hud->btnOpenBoosterList->gameObject().activeSelf(), tutPlay > 3);
+    }
     GlobalData::gameMode = GameMode::Home;
 }
 
