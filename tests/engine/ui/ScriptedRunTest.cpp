@@ -49,7 +49,7 @@ SceneRegistration scene("Showcase", [](Scene&) {
     scaler->SetReferenceResolution({1920, 1080});
     scaler->SetMatchWidthOrHeight(1.f);
     GameObject* button = UiChild("Button", &canvas->transform(), {300, -200}, {300, 110});
-    button->AddComponent<Image>()->SetSprite(SpriteLibrary::Get("UI/Button"));
+    button->AddComponent<Image>()->SetSprite(SpriteLibrary::Get("Test/Marker"));
     button->AddComponent<Button>()->onClick.AddListener([] { ++gClicks; });
     GameObject* label = UiChild("Label", &button->transform(), {0, 0}, {300, 110});
     auto* text = label->AddComponent<Text>();
@@ -88,7 +88,7 @@ TEST(ScriptedRun, TapsTheButtonAndWritesAScreenshot) {
     };
     // The canvas is half the reference size: the button's corner area is at (480 + 150 - 70, 270 - 100 - 25).
     Color button = pixel(480 + 150 - 70, 270 - 100 - 25);
-    Color expected = SpriteLibrary::Get("UI/Button")->color;
+    Color expected = SpriteLibrary::Get("Test/Marker")->color;
     EXPECT_NEAR(button.g, expected.g, 0.1f);
     EXPECT_NEAR(button.r, expected.r, 0.1f);
     // The disc's centre: world (-4, 2) with 54 pixels a unit.
