@@ -315,6 +315,9 @@ engine::Routine GameManager::StartGame() {
     if (User::Instance().Item(ItemID::TutPlay) <= 3)
         ShowHudButton(&PlayingPanelController::btnOpenBoosterList, false);
     gameState = GameState::Playing;
+    if (GameScene* scene = GameScene::main())
+        if (PlayingPanelController* hud = scene->popupPlaying.get(); hud && hud->bgTimePlay)
+            hud->bgTimePlay->SetActive(true);
     if (User::Instance().Item(ItemID::TutGamePlay) == 0)
         StartCoroutine(ActiveTut());
     GameEvent::OnStartGame.Invoke();

@@ -72,16 +72,18 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     hud->sliderSheildBar = &shield;
     shield.gameObject().SetActive(false);
     RectTransform& clock =
-        Rect("textTime", root.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -96.f}, {120.f, -36.f});
+        Rect("bgTimePlay", root.transform(), {0.5f, 1.f}, {0.5f, 1.f}, {-120.f, -96.f}, {120.f, -36.f});
     clock.gameObject().AddComponent<engine::Image>()->SetColor(Hex("#293241"));
     RectTransform& clockLabel =
-        Rect("Label", clock.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+        Rect("textTime", clock.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
     auto* clockText = clockLabel.gameObject().AddComponent<engine::Text>();
     clockText->SetFontSize(36);
     clockText->SetAlignment(engine::TextAnchor::MiddleCenter);
     clockText->SetColor(Hex("#e0fbfc"));
     clockText->SetText("00:00");
     hud->textTime = clockText;
+    hud->bgTimePlay = &clock.gameObject();
+    clock.gameObject().SetActive(false);
     hud->btnAutoPlay = &SideButton("btnAutoPlay", root.transform(), 36.f, "Art/UI/btn_autoplay");
     hud->btnOpenBoosterList =
         &SideButton("btnOpenBoosterList", root.transform(), 196.f, "Art/UI/btn_boosterlist");

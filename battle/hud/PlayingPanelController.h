@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -15,8 +16,9 @@ public:
     engine::Ref<engine::Slider> sliderHpBar;
     engine::Ref<engine::Slider> sliderSheildBar;
     engine::Ref<engine::Text> txtHealth;
-    // The battle clock, which the director writes.
+    // The battle clock, which the director writes, on its background, shown once the battle runs.
     engine::Ref<engine::Text> textTime;
+    engine::Ref<engine::GameObject> bgTimePlay;
     engine::Ref<engine::Button> btnAutoPlay;
     engine::Ref<engine::Button> btnOpenBoosterList;
 

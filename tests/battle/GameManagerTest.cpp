@@ -479,7 +479,8 @@ TEST_F(BattleTest, TheAimingHintWaitsForTheFirstTouch) {
     engine::Input::QueuePointerUp({960.f, 540.f});
 }
 
-// The HUD comes up with auto-play hidden; the booster list stays hidden through the first battles.
+// The HUD comes up with auto-play hidden and its clock shown; the booster list stays hidden
+// through the first battles.
 TEST_F(BattleTest, TheHudHidesItsButtonsForANewPlayer) {
     SkipAimingHint();
     for (int tutPlay : {0, 4}) {
@@ -497,6 +498,7 @@ TEST_F(BattleTest, TheHudHidesItsButtonsForANewPlayer) {
         EXPECT_TRUE(hud->gameObject().activeSelf());
         EXPECT_FALSE(hud->btnAutoPlay->gameObject().activeSelf());
         EXPECT_EQ(hud->btnOpenBoosterList->gameObject().activeSelf(), tutPlay > 3);
+        EXPECT_TRUE(hud->bgTimePlay->activeSelf());
     }
     GlobalData::gameMode = GameMode::Home;
 }
