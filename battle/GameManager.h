@@ -143,6 +143,9 @@ private:
     engine::Routine StartEndlessGame();
     engine::Routine ActiveTut();
     void PlaceTile(BackGroundItem& tile, engine::Vector3 at);
+    void SpawnFirstTiles();
+    void HideHomePanel();
+    void CountEnemiesInLevel();
     void ShowHud();
     bool IsPlaying() const { return gameState == GameState::Playing; }
 

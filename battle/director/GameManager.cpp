@@ -143,6 +143,28 @@ void GameManager::CaculateTalent() {
     }
 }
 
+// Every mode but the home face opens on two tiles, the second at the end of the first.
+void GameManager::SpawnFirstTiles() {
+    if (GameObject* p = Parallax.get())
+        p->SetActive(true);
+    SpawnMap({0.f, 0.f, 0.f});
+    if (BackGroundItem* tile = _currentMap.get())
+        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+}
+
+void GameManager::HideHomePanel() {
+    if (GameScene* scene = GameScene::main())
+        if (HomePanelController* home = scene->homePanel.get())
+            home->gameObject().SetActive(false);
+}
+
+void GameManager::CountEnemiesInLevel() {
+    totalEnemyInLevel = 0;
+    if (levelPlaying)
+        for (const WaveSetup& wave : levelPlaying->waveSetups)
+            totalEnemyInLevel += static_cast<std::int32_t>(wave.enemyID.size());
+}
+
 void GameManager::StartHome() {
     if (GameObject* p = Parallax.get())
         p->SetActive(true);
@@ -160,11 +182,7 @@ void GameManager::StartHome() {
 }
 
 void GameManager::StartNormal() {
-    if (GameObject* p = Parallax.get())
-        p->SetActive(true);
-    SpawnMap({0.f, 0.f, 0.f});
-    if (BackGroundItem* tile = _currentMap.get())
-        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnFirstTiles();
     SpawnCar({-38.5f, -4.f, 0.f});
     if (TrainManager* car = trainManager.get()) {
         car->ChangeState<CarStartRunState>();
@@ -182,11 +200,7 @@ void GameManager::StartNormal() {
 }
 
 void GameManager::StartEndless() {
-    if (GameObject* p = Parallax.get())
-        p->SetActive(true);
-    SpawnMap({0.f, 0.f, 0.f});
-    if (BackGroundItem* tile = _currentMap.get())
-        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnFirstTiles();
     SpawnCar({-35.f, -4.f, 0.f});
     if (TrainManager* car = trainManager.get()) {
         car->ChangeState<CarStartRunState>();
@@ -195,9 +209,7 @@ void GameManager::StartEndless() {
         car->SpawnGun(false);
     }
     TrainManager::SetCameraOffset({0.f, 4.f, 0.f});
-    if (GameScene* scene = GameScene::main())
-        if (HomePanelController* home = scene->homePanel.get())
-            home->gameObject().SetActive(false);
+    HideHomePanel();
     ShowHud();
     levelPlaying = std::make_shared<LevelSetUp>();
     levelPlaying->listEndlessWave = BuildEndlessWaves();
@@ -211,11 +223,7 @@ void GameManager::StartEndless() {
 void GameManager::StartCollectFuel() {
     if (LevelConfig* config = LevelConfig::instance.get(); config && !config->levelSetUpsCollect.empty())
         levelPlaying = config->levelSetUpsCollect.front();
-    if (GameObject* p = Parallax.get())
-        p->SetActive(true);
-    SpawnMap({0.f, 0.f, 0.f});
-    if (BackGroundItem* tile = _currentMap.get())
-        SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
+    SpawnFirstTiles();
     SpawnCar({40.f, -4.f, 0.f});
     if (TrainManager* car = trainManager.get()) {
         car->ChangeState<ReadyFollowEnemyState>();
@@ -223,17 +231,12 @@ void GameManager::StartCollectFuel() {
         car->SpawnPlayer(true);
     }
     TrainManager::SetCameraOffset({5.6f, 4.f, 0.f});
-    if (GameScene* scene = GameScene::main())
-        if (HomePanelController* home = scene->homePanel.get())
-            home->gameObject().SetActive(false);
+    HideHomePanel();
     ShowHud();
     StopSound("trainRunning");
     PlaySound("gameplay");
     StartCoroutine(StartCollect());
-    totalEnemyInLevel = 0;
-    if (levelPlaying)
-        for (const WaveSetup& wave : levelPlaying->waveSetups)
-            totalEnemyInLevel += static_cast<std::int32_t>(wave.enemyID.size());
+    CountEnemiesInLevel();
 }
 
 engine::Routine GameManager::StartCollect() {
@@ -322,14 +325,9 @@ engine::Routine GameManager::StartGame() {
         StartCoroutine(ActiveTut());
     GameEvent::OnStartGame.Invoke();
     StartCoroutine(SpawnEnemies());
-    totalEnemyInLevel = 0;
-    if (levelPlaying)
-        for (const WaveSetup& wave : levelPlaying->waveSetups)
-            totalEnemyInLevel += static_cast<std::int32_t>(wave.enemyID.size());
+    CountEnemiesInLevel();
     co_await engine::WaitForSeconds(2.f);
-    if (GameScene* scene = GameScene::main())
-        if (HomePanelController* home = scene->homePanel.get())
-            home->gameObject().SetActive(false);
+    HideHomePanel();
     // Auto-play is offered once the first battle has been won.
     if (User::Instance().IndexBtnTutData() != 0)
         ShowHudButton(&PlayingPanelController::btnAutoPlay, true);
