@@ -5,6 +5,7 @@
 
 #include "framework/DataPersistent.h"
 
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include "engine/core/Application.h"
@@ -19,12 +20,7 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 // A fresh profile lands in the first battle: these runs start as a player past it, at home.
 void MakeReturningPlayer(const std::filesystem::path& dir, const std::string& options) {

@@ -1,34 +1,17 @@
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int RunGame(const std::string& args, std::string& output) {
-    const std::string command = std::string(RAILFORT_BINARY) + " --headless " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        output.append(buf.data(), n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using railfort::testing::ReadAll;
+using railfort::testing::RunGame;
 
 std::string Line(const std::string& dump, const std::string& pattern) {
     std::smatch m;

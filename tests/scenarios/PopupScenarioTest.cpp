@@ -1,6 +1,7 @@
 #include "framework/popup/PopupManager.h"
 #include "framework/popup/PopupNotice.h"
 
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include "engine/backend/Backend.h"
@@ -24,12 +25,7 @@ using namespace engine;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 void RunScript(Driver& driver, const std::string& script) {
     std::vector<ScriptCommand> commands;

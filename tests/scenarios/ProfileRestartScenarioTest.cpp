@@ -2,6 +2,7 @@
 #include "engine/serial/Serializer.h"
 #include "framework/DataPersistent.h"
 #include "profile/User.h"
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,7 @@ int StartGame(const std::filesystem::path& dir, const std::filesystem::path& log
     return std::system(command.c_str());
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 // The part lines of a hash file, by part name.
 std::map<std::string, std::string> Parts(const std::string& hash) {

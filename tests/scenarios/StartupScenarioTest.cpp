@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Driver.h"
 #include "engine/runtime/ScriptRunner.h"
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 } // namespace
 

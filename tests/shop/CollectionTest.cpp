@@ -1,5 +1,7 @@
 #include "tests/shop/ShopFixture.h"
 
+#include "support/GameRun.h"
+
 #include "battle/popups/PopupClaimItem.h"
 #include "home/shop/CellCollection.h"
 #include "home/shop/PopupCollection.h"
@@ -29,12 +31,7 @@ bool Contains(const std::vector<ItemID>& ids, ItemID id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "framework/DataPersistent.h"
 
+#include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
 #include "engine/core/Application.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using railfort::testing::ReadAll;
 
 constexpr const char* kCells = "PopupManager/PopupShop/Panel/parentCell/";
 constexpr const char* kCollect = "PopupManager/PopupClaimItem/Panel/OkCollect";
