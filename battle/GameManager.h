@@ -144,6 +144,7 @@ private:
     engine::Routine ActiveTut();
     void PlaceTile(BackGroundItem& tile, engine::Vector3 at);
     void SpawnFirstTiles();
+    void SpawnRunningCar(engine::Vector3 at);
     void HideHomePanel();
     void CountEnemiesInLevel();
     void ShowHud();

@@ -152,6 +152,17 @@ void GameManager::SpawnFirstTiles() {
         SpawnMap({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
 }
 
+// The campaign and endless car: set off at once, its crew and gun aboard.
+void GameManager::SpawnRunningCar(engine::Vector3 at) {
+    SpawnCar(at);
+    if (TrainManager* car = trainManager.get()) {
+        car->ChangeState<CarStartRunState>();
+        car->SpawnBot(false);
+        car->SpawnPlayer(false);
+        car->SpawnGun(false);
+    }
+}
+
 void GameManager::HideHomePanel() {
     if (GameScene* scene = GameScene::main())
         if (HomePanelController* home = scene->homePanel.get())
@@ -183,13 +194,7 @@ void GameManager::StartHome() {
 
 void GameManager::StartNormal() {
     SpawnFirstTiles();
-    SpawnCar({-38.5f, -4.f, 0.f});
-    if (TrainManager* car = trainManager.get()) {
-        car->ChangeState<CarStartRunState>();
-        car->SpawnBot(false);
-        car->SpawnPlayer(false);
-        car->SpawnGun(false);
-    }
+    SpawnRunningCar({-38.5f, -4.f, 0.f});
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
     if (LevelConfig* config = LevelConfig::instance.get())
         levelPlaying =
@@ -201,13 +206,7 @@ void GameManager::StartNormal() {
 
 void GameManager::StartEndless() {
     SpawnFirstTiles();
-    SpawnCar({-35.f, -4.f, 0.f});
-    if (TrainManager* car = trainManager.get()) {
-        car->ChangeState<CarStartRunState>();
-        car->SpawnBot(false);
-        car->SpawnPlayer(false);
-        car->SpawnGun(false);
-    }
+    SpawnRunningCar({-35.f, -4.f, 0.f});
     TrainManager::SetCameraOffset({0.f, 4.f, 0.f});
     HideHomePanel();
     ShowHud();
