@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/SmoothDampVector.h"
+
 #include <cmath>
 
 namespace engine {
@@ -34,27 +36,7 @@ struct Vector2 {
     // Critically damped step toward target, as Mathf::SmoothDamp on the whole vector: maxSpeed
     // bounds the length of the change, and the step never passes the target.
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime) {
-        smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
-        const float omega = 2.f / smoothTime;
-        const float k = omega * deltaTime;
-        const float decay = 1.f / (1.f + k + 0.48f * k * k + 0.235f * k * k * k);
-        const Vector2 originalTarget = target;
-        Vector2 change = current - target;
-        const float maxChange = maxSpeed * smoothTime;
-        const float sqrLength = change.sqrMagnitude();
-        if (sqrLength > maxChange * maxChange)
-            change = change / std::sqrt(sqrLength) * maxChange;
-        target = current - change;
-        const Vector2 temp = (velocity + change * omega) * deltaTime;
-        velocity = (velocity - temp * omega) * decay;
-        Vector2 output = target + (change + temp) * decay;
-        if (Dot(originalTarget - current, output - originalTarget) > 0.f) {
-            output = originalTarget;
-            velocity = {};
-        }
-        return output;
-    }
+                              float maxSpeed, float deltaTime);
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                               float deltaTime) {
         return SmoothDamp(current, target, velocity, smoothTime, HUGE_VALF, deltaTime);
@@ -90,6 +72,11 @@ struct Vector2 {
     constexpr Vector2& operator*=(float s) { return *this = *this * s; }
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 };
+
+inline Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
+                                   float maxSpeed, float deltaTime) {
+    return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
 
 constexpr Vector2 operator*(float s, Vector2 v) {
     return v * s;

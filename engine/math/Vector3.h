@@ -2,6 +2,8 @@
 
 #include "engine/math/Vector2.h"
 
+#include "engine/math/SmoothDampVector.h"
+
 #include <cmath>
 
 namespace engine {
@@ -48,27 +50,7 @@ struct Vector3 {
     // Critically damped step toward target, as Mathf::SmoothDamp on the whole vector: maxSpeed
     // bounds the length of the change, and the step never passes the target.
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime) {
-        smoothTime = smoothTime > 0.0001f ? smoothTime : 0.0001f;
-        const float omega = 2.f / smoothTime;
-        const float k = omega * deltaTime;
-        const float decay = 1.f / (1.f + k + 0.48f * k * k + 0.235f * k * k * k);
-        const Vector3 originalTarget = target;
-        Vector3 change = current - target;
-        const float maxChange = maxSpeed * smoothTime;
-        const float sqrLength = change.sqrMagnitude();
-        if (sqrLength > maxChange * maxChange)
-            change = change / std::sqrt(sqrLength) * maxChange;
-        target = current - change;
-        const Vector3 temp = (velocity + change * omega) * deltaTime;
-        velocity = (velocity - temp * omega) * decay;
-        Vector3 output = target + (change + temp) * decay;
-        if (Dot(originalTarget - current, output - originalTarget) > 0.f) {
-            output = originalTarget;
-            velocity = {};
-        }
-        return output;
-    }
+                              float maxSpeed, float deltaTime);
     static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                               float deltaTime) {
         return SmoothDamp(current, target, velocity, smoothTime, HUGE_VALF, deltaTime);
@@ -91,6 +73,11 @@ struct Vector3 {
     constexpr Vector3& operator*=(float s) { return *this = *this * s; }
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 };
+
+inline Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                                   float maxSpeed, float deltaTime) {
+    return detail::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+}
 
 constexpr Vector3 operator*(float s, Vector3 v) {
     return v * s;
