@@ -18,6 +18,7 @@
 #include "profile/User.h"
 
 #include "engine/core/Random.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
 #include <vector>
@@ -71,6 +72,11 @@ void BotController::ChangeState(std::shared_ptr<IState> state) {
     StopCoroutine(finding_);
     SwitchState(state);
     gameObject().setName(ToString(characterState));
+    // The weapon arm follows the aim point while shooting; every other clip keeps its own pose.
+    if (CharacterSkin* skin = characterSkin.get())
+        if (engine::SkeletonAnimation* figure = skin->anim.get(); figure && figure->valid())
+            figure->SetAimTarget(kAimConstraint,
+                                 characterState == CharacterState::Shoot ? posAimZombie.get() : nullptr);
 }
 
 void BotController::OnStartGame() {

@@ -21,6 +21,8 @@ class BotController final : public CharacterBase {
 public:
     static constexpr float kMaxTargetHeight = 8.f;
     static constexpr float kSearchInterval = 1.f;
+    // The skeleton's constraint that turns the weapon arm toward posAimZombie.
+    static constexpr const char* kAimConstraint = "aim";
 
     engine::Ref<CharacterSkin> characterSkin;
     // The profile slot whose hero this bot shows.

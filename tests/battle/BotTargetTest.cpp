@@ -3,6 +3,11 @@
 #include "battle/heroes/states/CharShootState.h"
 #include "battle/heroes/states/CharStunState.h"
 
+#include "engine/math/Mathf.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <cmath>
+
 #include <optional>
 
 using namespace herotest;
@@ -64,11 +69,16 @@ TEST_F(HeroTest, ATargetIsKeptUpToTwoPastTheRange) {
     }
 }
 
-// The aim point follows the target; the bazooka keeps its own height for a walker.
+// The aim point follows the target and the weapon arm turns toward it while the bot shoots; the
+// bazooka keeps its own height for a walker.
 TEST_F(HeroTest, TheAimPointFollowsTheTarget) {
-    BotController& bot = Hunting({{6.f, 1.5f, 0.f}});
-    driver.StepFrames(1);
-    EXPECT_EQ(bot.posAimZombie->transform().position(), engine::Vector3(6.f, 1.5f, 0.f));
+    BotController& bot = Hunting({{6.f, 2.5f, 0.f}});
+    driver.StepFrames(2);
+    EXPECT_EQ(bot.posAimZombie->transform().position(), engine::Vector3(6.f, 2.5f, 0.f));
+    engine::SkeletonAnimation& figure = *bot.characterSkin->anim;
+    const engine::Vector3 shoulder = *figure.BoneWorldPosition("arm_front");
+    const float toTarget = std::atan2(2.5f - shoulder.y, 6.f - shoulder.x) * engine::Mathf::Rad2Deg;
+    EXPECT_NEAR(*figure.BoneWorldRotation("arm_front"), toTarget, 0.5f);
     bot.typeCharacter = TypeCharacter::Bazoka;
     driver.StepFrames(1);
     EXPECT_EQ(bot.posAimZombie->transform().position(), engine::Vector3(6.f, 0.f, 0.f));
