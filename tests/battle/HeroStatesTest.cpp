@@ -189,3 +189,34 @@ TEST(HeroFigures, EveryFigureHoldsEverySkinAndClip) {
         EXPECT_EQ(muzzle, std::string(name) != "Hero") << name;
     }
 }
+
+// What the battle's events make of the crew: the bots hunt where the hero rests, and both cheer a
+// win and fall with the car (the hero cheers in its clip alone). The hero's clip follows the gun.
+TEST_F(HeroTest, TheBattlesEventsMoveTheCrew) {
+    struct Case {
+        engine::Event<>* event;
+        CharacterState bot;
+        CharacterState hero;
+    };
+    const Case cases[]{
+        {&GameEvent::OnMoveToPlay, CharacterState::MovingToCar, CharacterState::MovingToCar},
+        {&GameEvent::OnStartGame, CharacterState::FindingTarget, CharacterState::Free},
+        {&GameEvent::OnPlayerLose, CharacterState::Die, CharacterState::Die},
+        {&GameEvent::OnReviveGame, CharacterState::FindingTarget, CharacterState::Free},
+        {&GameEvent::OnPlayerWin, CharacterState::Victory, CharacterState::Free},
+    };
+    BotController& bot = Bot();
+    auto* hero =
+        dynamic_cast<PlayerCharacterController*>(Talven::GameCore::ContentPoolable::Emit(ItemID::player_1));
+    ASSERT_NE(hero, nullptr);
+    for (const Case& c : cases) {
+        c.event->Invoke();
+        EXPECT_EQ(bot.characterState, c.bot) << ToString(c.bot);
+        EXPECT_EQ(hero->characterState, c.hero) << ToString(c.hero);
+    }
+    EXPECT_EQ(hero->anim->GetAnimID(), AnimID::victory);
+    GameEvent::OnShooting.Invoke();
+    EXPECT_EQ(hero->anim->GetAnimID(), AnimID::shoot);
+    GameEvent::OnEndShooting.Invoke();
+    EXPECT_EQ(hero->anim->GetAnimID(), AnimID::idle);
+}
