@@ -2,7 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
-#include "battle/characters/CharacterBase.h"
+#include "battle/heroes/CharacterBase.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/gun/GunItem.h"
 #include "battle/hud/PlayingPanelController.h"
