@@ -4,7 +4,7 @@
 #include "battle/GlobalData.h"
 #include "battle/allies/crew/FixingState.h"
 #include "battle/allies/crew/MovingToCarState.h"
-#include "battle/characters/CharacterBase.h"
+#include "battle/heroes/CharacterBase.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/gun/GunItem.h"
 #include "battle/hud/PlayingPanelController.h"
