@@ -52,7 +52,9 @@ engine::TemplateRegistration witchTemplate("WitchChar", [](engine::GameObject& r
     auto* witch = root.AddComponent<WitchController>();
     witch->id = ItemID::WitchChar;
     witch->anim = characterAnim;
-    witch->posAimZombie = engine::GameObject::Create("posAimZombie", &root.transform());
+    engine::GameObject* aim = engine::GameObject::Create("posAimZombie", &root.transform());
+    aim->transform().SetLocalPosition({8.f, -2.f, 0.f});
+    witch->posAimZombie = aim;
     witch->lazer[0] = Beam(root, "Lazer0", *anim, "staff_tip");
     witch->lazer[1] = Beam(root, "Lazer1", *anim, "hand_back");
 });
