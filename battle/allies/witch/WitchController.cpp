@@ -300,8 +300,9 @@ void WitchController::Stop(const char* sound) {
 }
 
 std::string WitchController::DumpInfo() const {
+    static constexpr const char* kStates[] = {"Appear", "Finding", "Attack", "Wait", "FlyRandom"};
     std::ostringstream out;
-    out << "witch " << static_cast<int>(witchState) << " target " << (target ? "yes" : "none") << " live "
-        << liveTime;
+    out << "witch " << kStates[static_cast<int>(witchState)] << " target "
+        << (target ? target->gameObject().name() : std::string("none")) << " live " << liveTime;
     return out.str();
 }
