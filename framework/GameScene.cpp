@@ -130,7 +130,8 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
         engine::Templates::Build("RotateAndDragOnMouseClick", &layer.canvas->transform());
     auto* checker = aimSurface.GetComponent<RotateAndDragOnMouseClick>();
     checker->_uiCamera = camera;
-    checker->GunPointer = &engine::Templates::Build("GunPointer").transform();
+    // The crosshair keeps its place on the screen while the camera follows the car.
+    checker->GunPointer = &engine::Templates::Build("GunPointer", &gameCamera->transform()).transform();
     controller->checker = checker;
     GameObject& hud = engine::Templates::Build("PlayingPanelController", &layer.canvas->transform());
     hud.SetActive(false);
