@@ -1,13 +1,16 @@
+#include "battle/bullets/BulletPlayer.h"
 #include "battle/gun/GunItem.h"
 
 #include "framework/content/ILiveContent.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include "CarFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -33,6 +36,7 @@ protected:
     struct Shot {
         engine::Vector3 at;
         float angle; // about z, from the muzzle's
+        BulletPlayer* bullet;
     };
 
     // Fires once and reads where the new copies of the gun's bullet stand and point.
@@ -45,7 +49,8 @@ protected:
         for (size_t i = before; i < all.size(); ++i)
             if (auto* copy = all[i].get())
                 shots.push_back({copy->transform().position(),
-                                 engine::Mathf::DeltaAngle(muzzle, copy->transform().eulerAngles().z)});
+                                 engine::Mathf::DeltaAngle(muzzle, copy->transform().eulerAngles().z),
+                                 dynamic_cast<BulletPlayer*>(copy)});
         return shots;
     }
 };
@@ -73,8 +78,6 @@ TEST_F(GunTest, TheSpeedCardsShortenTheIntervalEachCountedOnce) {
 
 TEST_F(GunTest, ThePatternsOfTheCards) {
     GunItem& gun = Gun();
-    // Any pooled copy shows where the gun puts its bullets.
-    gun.bullet = ItemID::car_hit_1;
     using B = NameBooster;
     struct Case {
         std::vector<NameBooster> cards;
@@ -95,6 +98,14 @@ TEST_F(GunTest, ThePatternsOfTheCards) {
             EXPECT_NEAR(shots[i].at.x, muzzle.x, 1e-4f);
             EXPECT_NEAR(shots[i].at.y, muzzle.y + c.dy[i], 1e-4f);
             EXPECT_NEAR(shots[i].angle, c.angles[i], 1e-3f) << i;
+            // Each is the gun's bullet, given the gun's damage and sent off along its own heading.
+            BulletPlayer* b = shots[i].bullet;
+            ASSERT_NE(b, nullptr);
+            EXPECT_FLOAT_EQ(b->bulletDamageBase, gun.gunDamage);
+            const engine::Vector2 v = b->bulletRB->velocity();
+            ASSERT_GT(v.magnitude(), 0.f);
+            const float heading = std::atan2(v.y, v.x) * engine::Mathf::Rad2Deg;
+            EXPECT_NEAR(engine::Mathf::DeltaAngle(b->transform().eulerAngles().z, heading), 0.f, 0.01f);
         }
     }
     EXPECT_TRUE(gun.gunFlash->activeSelf());
@@ -121,7 +132,6 @@ TEST_F(GunTest, DamageOfTheCarAndTheHeroWithTheTalents) {
 
 TEST_F(GunTest, AStunnedHeroLeavesTheGunSilent) {
     GunItem& gun = Gun();
-    gun.bullet = ItemID::car_hit_1;
     car->isStun = true;
     EXPECT_TRUE(Fire(gun).empty());
     EXPECT_FALSE(gun.gunFlash->activeSelf());

@@ -38,7 +38,35 @@ GunLine ReadGun(const std::string& dump) {
     return g;
 }
 
+// What is left of the level's walkers after a first battle aimed once by a drag to that point.
+int LeftAfterAimingAt(const std::filesystem::path& d, const std::string& tag, const std::string& point) {
+    std::ofstream(d / (tag + ".script")) << "wait 17\ndrag 900 500 " << point << " 0.5\nwait 40\ndump "
+                                         << (d / (tag + ".txt")).string() << "\n";
+    std::string output;
+    EXPECT_EQ(RunGame("--seed 7 --data-dir " + (d / (tag + "_data")).string() + " --script " +
+                          (d / (tag + ".script")).string(),
+                      output),
+              0)
+        << output;
+    const std::string dump = ReadAll(d / (tag + ".txt"));
+    std::smatch m;
+    if (!std::regex_search(dump, m, std::regex(R"(GameManager \[state 1 [^\]]* left (\d+))")))
+        return -1;
+    return std::stoi(m[1]);
+}
+
 } // namespace
+
+// The same battle twice: the drag decides where the bullets go. Level with the walkers' heads, the
+// gun shoots one down; up into the sky it hits nothing.
+TEST(AimScenario, WhereTheDragAimsDecidesWhatTheBulletsHit) {
+    railfort::testing::TempDataDir dir;
+    const int level = LeftAfterAimingAt(dir.path(), "level", "1800 470");
+    const int sky = LeftAfterAimingAt(dir.path(), "sky", "1800 1060");
+    ASSERT_GE(level, 0);
+    EXPECT_EQ(sky, 7);
+    EXPECT_LT(level, sky);
+}
 
 // A new player's first battle, played with the finger alone: the first touch ends the aiming
 // hint's slow motion for good (the saved profile says so) and starts the gun; dragging up and then
