@@ -92,3 +92,22 @@ TEST_F(HeroTest, TheBazookaHoldsItsFireAtCloseEnemies) {
         bot.Kill();
     }
 }
+
+// On the car in a battle, the three bots find a walker that chases the car and wear it down with
+// their bullets and rockets within seconds.
+TEST_F(HeroTest, TheBotsOnTheCarShootAChasingWalker) {
+    User::Instance().Car()->slot = 3;
+    TrainManager& t = Car();
+    t.SpawnBot(false);
+    GameEvent::OnStartGame.Invoke();
+    director->SpawnOne(ItemID::enemy_1_1, 0);
+    EnemyBase* walker = director->listEnemy.back().get();
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(driver.RunUntil([&] { return walker->enemyState == EnemyState::Die; }, 60 * 10));
+    for (engine::Transform* seat : {t.botPos[0].get(), t.botPos[1].get(), t.botPos[2].get()}) {
+        auto* bot = seat->GetComponentInChildren<BotController>();
+        ASSERT_NE(bot, nullptr);
+        EXPECT_TRUE(bot->characterState == CharacterState::Shoot ||
+                    bot->characterState == CharacterState::FindingTarget);
+    }
+}
