@@ -163,6 +163,20 @@ TEST_F(EnemyVariantTest, BombsCountForTheLevelButNoKillQuest) {
     GlobalData::gameMode = GameMode::Normal;
 }
 
+// Left to itself a bomb rolls up to the car and blows up on its clip's "attack" event, leaving the
+// battle from inside that event.
+TEST_F(EnemyVariantTest, ABombRollsIntoTheCarAndBlowsUp) {
+    TrainManager& c = StandingCar();
+    EnemyBase& bomb =
+        Spawn(ItemID::enemy_bomb_1, c.transform().position() + engine::Vector3(12.f, 0.f, 0.f), &c);
+    const float health = c.health;
+    for (int i = 0; i < 600 && bomb.gameObject().activeSelf(); ++i)
+        driver.StepFrames(1);
+    EXPECT_FALSE(bomb.gameObject().activeSelf());
+    EXPECT_LT(c.health, health);
+    EXPECT_EQ(c.carState, CarState::Hit);
+}
+
 // A flyer rises to a whole height of 4 to 7 in a second and then chases; one killed during its rise
 // stops where it was shot and never takes up the chase while it lingers.
 TEST_F(EnemyVariantTest, AFlyerKilledInItsRiseStaysDown) {
