@@ -5,6 +5,7 @@
 #include "battle/car/CameraFollow.h"
 #include "battle/car/TrainManager.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
 #include "battle/states/CarStartState.h"
@@ -244,14 +245,10 @@ engine::Routine GameManager::StartCollect() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     timeInGame = 60.f;
     gameState = GameState::Playing;
@@ -296,17 +293,13 @@ engine::Routine GameManager::StartGame() {
         isSelectTryHero = false;
         co_await engine::WaitUntil([this] { return isSelectTryHero; });
         co_await engine::WaitForSeconds(1.f);
-        OpenPopup(PopupID::PopupBooster);
-        isSelectBooster = false;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     } else {
         isSelectBooster = true;
     }
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     co_await engine::WaitForSeconds(1.f);
     OpenPopup(PopupID::PopupStageNormal);
@@ -342,15 +335,11 @@ engine::Routine GameManager::StartEndlessGame() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
     ShowHud();
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
