@@ -10,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -97,6 +98,7 @@ GameObject* BarPart(const char* name, GameObject& parent, const char* sprite, co
 
 void Build(GameObject& root, const EnemyKind& kind) {
     root.setTag("Enemy");
+    root.setLayer(engine::LayerMask::NameToLayer("Enemy"));
     GameObject* figure = GameObject::Create("Skeleton", &root.transform());
     figure->transform().SetLocalScale({kind.scale, kind.scale, 1.f});
     auto* anim = figure->AddComponent<engine::SkeletonAnimation>();
