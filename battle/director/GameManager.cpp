@@ -6,6 +6,7 @@
 #include "battle/car/TrainManager.h"
 #include "battle/gun/RotateAndDragOnMouseClick.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
 #include "battle/states/CarStartState.h"
@@ -251,14 +252,10 @@ engine::Routine GameManager::StartCollect() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     HandToAimPointer(trainManager.get());
     timeInGame = 60.f;
@@ -304,17 +301,13 @@ engine::Routine GameManager::StartGame() {
         isSelectTryHero = false;
         co_await engine::WaitUntil([this] { return isSelectTryHero; });
         co_await engine::WaitForSeconds(1.f);
-        OpenPopup(PopupID::PopupBooster);
-        isSelectBooster = false;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     } else {
         isSelectBooster = true;
     }
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     co_await engine::WaitForSeconds(1.f);
     OpenPopup(PopupID::PopupStageNormal);
@@ -351,15 +344,11 @@ engine::Routine GameManager::StartEndlessGame() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
     ShowHud();
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
