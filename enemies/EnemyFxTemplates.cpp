@@ -1,5 +1,5 @@
-// What a death leaves behind: the coin that pops from a fallen enemy, and the gold sparkle of the
-// collection mode. Both are short-lived effects that return to their pool by themselves.
+// The gold sparkle a death leaves in the collection mode: a short-lived effect that returns to its
+// pool by itself. (The coin that flies to the car is CoinFollower.)
 #include "battle/characters/FxItem.h"
 
 #include "engine/core/Behaviour.h"
@@ -36,8 +36,6 @@ void Coin(engine::GameObject& root, ItemID id) {
     look->AddComponent<CoinPop>();
 }
 
-engine::TemplateRegistration coin("coin_follow_1",
-                                  [](engine::GameObject& r) { Coin(r, ItemID::coin_follow_1); });
 engine::TemplateRegistration gold("FxGoldEnemyDie",
                                   [](engine::GameObject& r) { Coin(r, ItemID::FxGoldEnemyDie); });
 

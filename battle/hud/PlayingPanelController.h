@@ -7,12 +7,20 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
-// The battle HUD: the car's health and shield bars and its health text, which the car writes. The
-// rest of the HUD (clock, stage, gold, pause, booster buttons) grows on it.
+#include <string>
+
+// The battle HUD: the car's health and shield bars and its health text, which the car writes; the
+// clock, which the director writes; the stage, the gold, and the pause, auto-play and booster-list
+// buttons.
 class PlayingPanelController : public engine::Behaviour {
 public:
     static inline engine::Ref<PlayingPanelController> instance;
 
+    engine::Ref<engine::Button> PauseButton;
+    // Test buttons that end the battle at once; hidden in the game.
+    engine::Ref<engine::Button> winBtn;
+    engine::Ref<engine::Button> lossBtn;
+    engine::Ref<engine::Text> levelPlaying;
     engine::Ref<engine::Slider> sliderHpBar;
     engine::Ref<engine::Slider> sliderSheildBar;
     engine::Ref<engine::Text> txtHealth;
@@ -21,6 +29,23 @@ public:
     engine::Ref<engine::GameObject> bgTimePlay;
     engine::Ref<engine::Button> btnAutoPlay;
     engine::Ref<engine::Button> btnOpenBoosterList;
+    // The gold counter; the result popups hide it while they count their own gold.
+    engine::Ref<engine::GameObject> goldInfo;
+
+    // The stage being played, 1-based.
+    static std::string StageText();
 
     void Awake() override { instance = this; }
+    void OnEnable() override;
+
+    void Pause();
+    void AutoPlayButton();
+    void OpenBoosterList();
+    void WinNow();
+    void LoseNow();
+
+private:
+    void BindButtons();
+    // An auto-play ad is being asked for.
+    bool autoPlayPending_ = false;
 };
