@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
+#include "battle/popups/ResultTime.h"
 
 #include "home/quests/QuestManager.h"
 
@@ -21,6 +22,8 @@
 #include <string>
 
 void RevivePopup::OnEnable() {
+    GameEvent::OnPopupChanged.RemoveListener(this, &RevivePopup::OnPopupChanged);
+    GameEvent::OnPopupChanged.AddListener(this, &RevivePopup::OnPopupChanged);
     if (revive) {
         revive->onClick.RemoveListener(this, &RevivePopup::Revive);
         revive->onClick.AddListener(this, &RevivePopup::Revive);
@@ -29,6 +32,16 @@ void RevivePopup::OnEnable() {
         nothanks->onClick.RemoveListener(this, &RevivePopup::Nothanks);
         nothanks->onClick.AddListener(this, &RevivePopup::Nothanks);
     }
+}
+
+void RevivePopup::OnDisable() {
+    GameEvent::OnPopupChanged.RemoveListener(this, &RevivePopup::OnPopupChanged);
+    Popup::OnDisable();
+}
+
+// The notice of a failed ad must not hold the countdown once it is gone.
+void RevivePopup::OnPopupChanged(std::int32_t) {
+    ResultTime::RunWhenOnTop(*this);
 }
 
 void RevivePopup::OnShow() {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Button> nothanks;
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnShow() override;
     void SetUp();
     engine::Routine Countdown();
@@ -41,6 +42,7 @@ public:
     std::string DumpInfo() const override;
 
 private:
+    void OnPopupChanged(std::int32_t open);
     void EndBattle();
     void SetButtons(bool interactable);
 

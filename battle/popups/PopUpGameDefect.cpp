@@ -5,11 +5,13 @@
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/popups/ItemDropUI.h"
 #include "battle/popups/ResultLayout.h"
+#include "battle/popups/ResultTime.h"
 
 #include "profile/User.h"
 #include "profile/buy/BuyManager.h"
 #include "services/AdsManager.h"
 
+#include "framework/GameEvent.h"
 #include "framework/Loader.h"
 #include "framework/audio/AudioAssistant.h"
 #include "framework/audio/AudioManager.h"
@@ -35,6 +37,21 @@ void Click() {
 }
 
 } // namespace
+
+void PopUpGameDefect::OnEnable() {
+    GameEvent::OnPopupChanged.RemoveListener(this, &PopUpGameDefect::OnPopupChanged);
+    GameEvent::OnPopupChanged.AddListener(this, &PopUpGameDefect::OnPopupChanged);
+}
+
+void PopUpGameDefect::OnDisable() {
+    GameEvent::OnPopupChanged.RemoveListener(this, &PopUpGameDefect::OnPopupChanged);
+    Popup::OnDisable();
+}
+
+// The notice of a failed ad must not hold the sweep and the no-thanks wait once it is gone.
+void PopUpGameDefect::OnPopupChanged(std::int32_t) {
+    ResultTime::RunWhenOnTop(*this);
+}
 
 void PopUpGameDefect::OnShow() {
     Popup::OnShow();

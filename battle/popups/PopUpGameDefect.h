@@ -40,6 +40,8 @@ public:
     int spinIdx() const { return sweep.spinIdx(); }
     bool paid() const { return paid_; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnShow() override;
     void Update() override;
     void OnClaimClick();
@@ -51,6 +53,7 @@ public:
     std::string DumpInfo() const override;
 
 private:
+    void OnPopupChanged(std::int32_t open);
     void TakeCell();
     void SetButtons(bool interactable);
     engine::Routine ShowNoThanks();

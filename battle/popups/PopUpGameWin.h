@@ -46,6 +46,8 @@ public:
     // The rewards of this showing have been written.
     bool paid() const { return paid_; }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnShow() override;
     void Update() override;
     void OnClaimClick();
@@ -57,6 +59,7 @@ public:
     std::string DumpInfo() const override;
 
 private:
+    void OnPopupChanged(std::int32_t open);
     void TakeCell();
     void SetButtons(bool interactable);
     engine::Routine ShowNoThanks();
