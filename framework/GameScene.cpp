@@ -155,6 +155,9 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     GameObject& hint = engine::Templates::Build("TutGamePlay", &layer.canvas->transform());
     hint.SetActive(false);
     manager->TutGamePlay = &hint;
+    GameObject& pause = engine::Templates::Build("PausePanelController", &layer.canvas->transform());
+    pause.SetActive(false);
+    controller->popupPause = pause.GetComponent<Vardo::Core::Popup>();
 });
 
 } // namespace
