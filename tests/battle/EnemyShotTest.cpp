@@ -3,7 +3,9 @@
 #include "battle/bullets/BulletEnemy.h"
 #include "battle/bullets/BulletEnemyFly.h"
 #include "battle/bullets/BulletPlayer.h"
+#include "battle/bullets/IceBulletController.h"
 #include "battle/bullets/RocketController.h"
+#include "battle/heroes/CharacterBase.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -113,6 +115,25 @@ TEST_F(BulletTest, BombDamageToBossAndNonBoss) {
     }
     EXPECT_EQ(walker.enemyState, EnemyState::Die);
     EXPECT_FLOAT_EQ(boss.health, 2700.f);
+}
+
+// The ice shot flies backward, stuns the hero it passes and flies on, growing; it leaves the
+// enemy it passes alone.
+TEST_F(BulletTest, IceShotStunsTheHeroAndGoesOn) {
+    auto* hero = dynamic_cast<CharacterBase*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bot_pistol_1));
+    ASSERT_NE(hero, nullptr);
+    hero->transform().SetPosition({0.f, 0.f, 0.f});
+    EnemyBase& boss = Target({6.f, 0.5f, 0.f});
+    auto& ice = Emit<IceBulletController>(ItemID::ice_bullet, {6.f, 0.5f, 0.f});
+    ice.AddForce();
+    const float scale = ice.transform().localScale().x;
+    for (int i = 0; i < 60 && hero->characterState != CharacterState::Stun; ++i)
+        driver.StepFrames(1);
+    EXPECT_EQ(hero->characterState, CharacterState::Stun);
+    EXPECT_TRUE(ice.isAlive());
+    EXPECT_LT(ice.bulletRB->velocity().x, 0.f);
+    EXPECT_GT(ice.transform().localScale().x, scale);
+    EXPECT_FLOAT_EQ(boss.health, 1000.f);
 }
 
 // Every projectile ends by a lifetime at the latest, whichever way it flies.
