@@ -5,6 +5,7 @@
 #include "battle/bullets/BulletPlayer.h"
 #include "battle/bullets/IceBulletController.h"
 #include "battle/bullets/RocketController.h"
+#include "battle/car/CameraFollow.h"
 #include "battle/heroes/CharacterBase.h"
 
 #include "engine/physics/BoxCollider2D.h"
@@ -70,25 +71,45 @@ TEST_F(BulletTest, StraightShotPassesADeadCar) {
     }
 }
 
-// A rocket bursts below its mode's floor: -6.5, or -12 in the boss mode.
-TEST_F(BulletTest, RocketBurstsBelowItsModesFloor) {
+// Rockets and bombs burst below their mode's floor: a rocket at -6.5 (-12 in the boss mode), a
+// bomb at -6 (-13).
+TEST_F(BulletTest, FallingShotsBurstBelowTheirModesFloor) {
     struct Case {
+        ItemID shot;
         GameMode mode;
         float y;
         bool bursts;
     };
-    for (const Case& c :
-         {Case{GameMode::Normal, -6.4f, false}, Case{GameMode::Normal, -6.6f, true},
-          Case{GameMode::BossWorld, -11.9f, false}, Case{GameMode::BossWorld, -12.1f, true}}) {
+    for (const Case& c : {Case{ItemID::rocket_1, GameMode::Normal, -6.4f, false},
+                          Case{ItemID::rocket_1, GameMode::Normal, -6.6f, true},
+                          Case{ItemID::rocket_1, GameMode::BossWorld, -11.9f, false},
+                          Case{ItemID::rocket_1, GameMode::BossWorld, -12.1f, true},
+                          Case{ItemID::boom, GameMode::Normal, -5.9f, false},
+                          Case{ItemID::boom, GameMode::Normal, -6.1f, true},
+                          Case{ItemID::boom, GameMode::BossWorld, -12.9f, false},
+                          Case{ItemID::boom, GameMode::BossWorld, -13.1f, true}}) {
         GlobalData::gameMode = c.mode;
-        auto& rocket = Emit<RocketController>(ItemID::rocket_1, {0.f, c.y, 0.f});
-        rocket.bulletRB->SetGravityScale(0.f);
+        auto& shot = Emit<BulletBase>(c.shot, {0.f, c.y, 0.f});
+        shot.bulletRB->SetGravityScale(0.f);
         const int blasts = LiveCount(ItemID::enemy_hit_bazoka);
         driver.StepFrames(1);
-        EXPECT_EQ(!rocket.isAlive(), c.bursts) << static_cast<int>(c.mode) << " " << c.y;
+        EXPECT_EQ(!shot.isAlive(), c.bursts) << ToString(c.shot) << " " << c.y;
         EXPECT_EQ(LiveCount(ItemID::enemy_hit_bazoka), blasts + (c.bursts ? 1 : 0));
-        rocket.bulletRB->SetGravityScale(1.f);
-        rocket.Kill();
+        shot.bulletRB->SetGravityScale(1.f);
+        shot.Kill();
+    }
+}
+
+// A player bullet is gone once it is more than 20 units right of the game camera.
+TEST_F(BulletTest, PlayerBulletEndsPastTheCamerasReach) {
+    engine::GameObject* camera = engine::GameObject::Create("GameCamera");
+    director->cam = camera->AddComponent<CameraFollow>();
+    camera->transform().SetPosition({5.f, 0.f, 0.f});
+    for (float x : {24.9f, 25.1f}) {
+        auto& bullet = Emit<BulletPlayer>(ItemID::bullet_1, {x, 0.f, 0.f});
+        driver.StepFrames(1);
+        EXPECT_EQ(bullet.isAlive(), x < 25.f) << x;
+        bullet.Kill();
     }
 }
 
