@@ -4,6 +4,7 @@
 #include "battle/boosters/BoosterManager.h"
 #include "battle/car/CameraFollow.h"
 #include "battle/car/TrainManager.h"
+#include "battle/gun/RotateAndDragOnMouseClick.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
@@ -24,7 +25,6 @@
 #include "profile/User.h"
 #include "profile/tables/LevelConfig.h"
 
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -47,6 +47,13 @@ using engine::GameObject;
 void OpenPopup(PopupID id) {
     if (PopupManager* popups = PopupManager::Instance())
         popups->OpenPopup(id);
+}
+
+// From here on the touches over the battle aim the car's gun.
+void HandToAimPointer(TrainManager* car) {
+    if (GameScene* scene = GameScene::main(); car && scene)
+        if (RotateAndDragOnMouseClick* checker = scene->checker.get())
+            checker->SetData(*car);
 }
 
 } // namespace
@@ -253,6 +260,7 @@ engine::Routine GameManager::StartCollect() {
         isUsedReroll = true;
         co_await engine::WaitUntil([this] { return isSelectBooster; });
     }
+    HandToAimPointer(trainManager.get());
     timeInGame = 60.f;
     gameState = GameState::Playing;
     GameEvent::OnStartGame.Invoke();
@@ -322,6 +330,7 @@ engine::Routine GameManager::StartGame() {
             hud->bgTimePlay->SetActive(true);
     if (User::Instance().Item(ItemID::TutGamePlay) == 0)
         StartCoroutine(ActiveTut());
+    HandToAimPointer(trainManager.get());
     GameEvent::OnStartGame.Invoke();
     StartCoroutine(SpawnEnemies());
     CountEnemiesInLevel();
@@ -355,6 +364,7 @@ engine::Routine GameManager::StartEndlessGame() {
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
     gameState = GameState::Playing;
+    HandToAimPointer(trainManager.get());
     totalEnemyInLevel = kEndlessTotal;
     StartCoroutine(SpawnEnemies());
 }
@@ -398,10 +408,10 @@ void GameManager::EndTut() {
     engine::Time::timeScale = 1.f;
 }
 
-// The aim pointer takes the car when it joins the game.
 void GameManager::TraimStart() {
     if (TrainManager* car = trainManager.get())
         car->ChangeState<CarStartRunState>();
+    HandToAimPointer(trainManager.get());
 }
 
 void GameManager::SpawnCar(engine::Vector3 at) {
@@ -462,13 +472,6 @@ void GameManager::Update() {
         engine::Vector3 end = tile->EndPoint->position();
         if ((car->transform().position() - end).magnitude() <= kStreamDistance)
             SpawnMap({end.x, 0.f, 0.f});
-    }
-    // The first touch ends the aiming hint of the first battle and its slow motion.
-    if (isTutPlayAtive && engine::Input::GetMouseButtonDown(0)) {
-        isTutPlayAtive = false;
-        if (GameObject* hint = TutGamePlay.get())
-            hint->SetActive(false);
-        EndTut();
     }
     if (gameState != GameState::Playing)
         return;

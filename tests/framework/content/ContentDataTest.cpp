@@ -51,10 +51,7 @@ std::set<std::string> EmittedIds() {
 
 // The car already asks for its gun and its allies, whose figures have not been made yet: it logs
 // and goes on without them. Each leaves this list in the commit that adds its template.
-const std::set<std::string> kFiguresToCome = {"GunCar", "WitchChar", "drone_1", "plane1",
-                                              // The enemies' shots, flash and blast.
-                                              "bullet_enemy_1", "bullet_enemy_fly", "bullet_enemy_poison",
-                                              "bullett_mud_poison", "gun_flash_4", "enemy_hit_bazoka_1"};
+const std::set<std::string> kFiguresToCome = {"WitchChar", "drone_1"};
 
 } // namespace
 
