@@ -1,6 +1,6 @@
-// What a death leaves behind: the coin that pops from a fallen enemy, the gold sparkle of the
-// collection mode, the puff of a downed flyer, the blast of a wrecked bike and of a bomb on the
-// car. All are short-lived effects that return to their pool by themselves.
+// What a death leaves behind: the gold sparkle of the collection mode, the puff of a downed flyer,
+// the blast of a wrecked bike and of a bomb on the car. All are short-lived effects that return
+// to their pool by themselves. (The coin that flies to the car is CoinFollower.)
 #include "battle/characters/FxItem.h"
 
 #include "engine/core/Behaviour.h"
@@ -38,12 +38,10 @@ void Coin(engine::GameObject& root, ItemID id) {
     look->AddComponent<CoinPop>();
 }
 
-engine::TemplateRegistration coin("coin_follow_1",
-                                  [](engine::GameObject& r) { Coin(r, ItemID::coin_follow_1); });
 engine::TemplateRegistration gold("FxGoldEnemyDie",
                                   [](engine::GameObject& r) { Coin(r, ItemID::FxGoldEnemyDie); });
 
-// A sprite that swells and fades, with a burst of sparks.
+// A sprite that swells over its short life, with a burst of sparks.
 class Burst final : public engine::Behaviour {
 public:
     void OnEnable() override {

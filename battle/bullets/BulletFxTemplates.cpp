@@ -1,6 +1,6 @@
-// The projectiles' effects: hits on enemies, the rocket's and the bomb's blast, the muzzle
-// flashes of the bazooka and the enemy guns, the ice burst on a stunned hero, and the puff of a
-// lobbed shot shot down. Each is a short pooled effect that kills itself.
+// The projectiles' effects: hits on enemies, the rocket's and the bomb's blast, the enemy guns'
+// muzzle flash, and the puff of a lobbed shot shot down. Each is a short pooled effect that kills
+// itself.
 #include "battle/characters/FxItem.h"
 
 #include "engine/core/GameObject.h"
@@ -26,8 +26,6 @@ constexpr Burst kBursts[] = {
     {ItemID::enemy_hit_bazoka, "enemy_hit_bazoka", "Art/Bullets/blast", "#ee6c4d", 18, 0.6f},
     {ItemID::enemy_hit_2, "enemy_hit_2", "Art/Bullets/impact", "#98c1d9", 5, 0.3f},
     {ItemID::enemy_hit_3, "enemy_hit_3", "Art/Bullets/splat", "#5fad56", 8, 0.5f},
-    {ItemID::ice_hit, "ice_hit", "Art/Bullets/ice_burst", "#e0fbfc", 10, 0.8f},
-    {ItemID::bazoka_flash_1, "bazoka_flash_1", "Art/Bullets/muzzle_flash", "#f4c542", 4, 0.15f},
     {ItemID::gun_flash_4, "gun_flash_4", "Art/Bullets/muzzle_flash", "#ee6c4d", 3, 0.15f},
     {ItemID::BulletDestroy, "BulletDestroy", "Art/Bullets/shatter", "#9aa5b1", 10, 0.5f},
 };

@@ -6,6 +6,7 @@
 #include "battle/car/TrainManager.h"
 #include "battle/gun/RotateAndDragOnMouseClick.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
 #include "battle/states/CarStartState.h"
@@ -24,6 +25,10 @@
 #include "profile/ItemType.h"
 #include "profile/User.h"
 #include "profile/tables/LevelConfig.h"
+#include "profile/tables/PercentDropSetup.h"
+#include "profile/tables/RewardBossTableData.h"
+#include "profile/tables/RewardEndLess.h"
+#include "profile/tables/RewardStageTableData.h"
 
 #include "engine/core/Time.h"
 
@@ -71,10 +76,19 @@ void GameManager::Start() {
     dieToken_ = GameEvent::OnEnemyDie.AddListener([this](EnemyBase* e) { OnEnemyDie(e); });
     GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
     GameEvent::OnPlayerLose.AddListener(this, &GameManager::PlayerDie);
+    GameEvent::OnRevive.RemoveListener(this, &GameManager::OnRevive);
+    GameEvent::OnRevive.AddListener(this, &GameManager::OnRevive);
+    GameEvent::OnCloseRevive.RemoveListener(this, &GameManager::LoseGame);
+    GameEvent::OnCloseRevive.AddListener(this, &GameManager::LoseGame);
     GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
     GameEvent::OnUnlockTalent.AddListener(this, &GameManager::CaculateTalent);
 
     goldReward = ticketReward = waveOver = 0;
+    rewardStage = &RewardStageTableData::Load();
+    rewardBoss = &RewardBossTableData::Load();
+    rewardEndless = &RewardEndLess::Load();
+    dropSetupNormal = &PercentDropSetup::LoadNormal();
+    dropSetupCollectMode = &PercentDropSetup::LoadCollect();
     CaculateTalent();
 
     if (user.Item(ItemID::TutPlay) <= 3)
@@ -98,6 +112,7 @@ void GameManager::Start() {
         StartHome();
         break;
     }
+    dropSetUp = GlobalData::gameMode == GameMode::CollectFuel ? dropSetupCollectMode : dropSetupNormal;
 
     if (AudioManager* audio = AudioManager::instance.get()) {
         audio->MuteAdio(user.Item(ItemID::Music) != 1, "Music");
@@ -108,6 +123,8 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     GameEvent::OnEnemyDie.RemoveListener(dieToken_);
     GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
+    GameEvent::OnRevive.RemoveListener(this, &GameManager::OnRevive);
+    GameEvent::OnCloseRevive.RemoveListener(this, &GameManager::LoseGame);
     GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
     Singleton<GameManager>::OnDestroy();
 }
@@ -251,14 +268,10 @@ engine::Routine GameManager::StartCollect() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     HandToAimPointer(trainManager.get());
     timeInGame = 60.f;
@@ -304,17 +317,13 @@ engine::Routine GameManager::StartGame() {
         isSelectTryHero = false;
         co_await engine::WaitUntil([this] { return isSelectTryHero; });
         co_await engine::WaitForSeconds(1.f);
-        OpenPopup(PopupID::PopupBooster);
-        isSelectBooster = false;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     } else {
         isSelectBooster = true;
     }
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     co_await engine::WaitForSeconds(1.f);
     OpenPopup(PopupID::PopupStageNormal);
@@ -351,15 +360,11 @@ engine::Routine GameManager::StartEndlessGame() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
     ShowHud();
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
@@ -495,20 +500,6 @@ std::string GameManager::ClockText(float seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, secs);
     return buf;
-}
-
-void GameManager::WinGame() {
-    if (gameState != GameState::Playing || winCount_ > 0)
-        return;
-    ++winCount_;
-    gameState = GameState::Win;
-    GameEvent::OnPlayerWin.Invoke();
-}
-
-void GameManager::PlayerDie() {
-    if (gameState == GameState::Win)
-        return;
-    gameState = GameState::Lose;
 }
 
 std::string GameManager::DumpInfo() const {

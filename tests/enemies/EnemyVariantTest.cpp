@@ -10,10 +10,11 @@
 #include "battle/boosters/NameBooster.h"
 #include "battle/bullets/BulletEnemy.h"
 
-#include "framework/content/ILiveContent.h"
 #include "battle/states/CarRunningState.h"
+#include "framework/content/ILiveContent.h"
 
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <gtest/gtest.h>
 
@@ -316,8 +317,8 @@ TEST_F(EnemyVariantTest, EachKindActsOnItsOwnEvent) {
     }
 }
 
-// A rider beside the car keeps its aim marker on the car's aim point and fires straight at it, from
-// its muzzle.
+// A rider beside the car keeps its aim marker on the car's aim point and fires from its muzzle
+// straight at it, and the shot lands.
 TEST_F(EnemyVariantTest, ARiderShootsAtTheCarsAimPoint) {
     TrainManager& c = StandingCar();
     auto& rider = dynamic_cast<EnemyMotobikeController&>(
@@ -340,9 +341,15 @@ TEST_F(EnemyVariantTest, ARiderShootsAtTheCarsAimPoint) {
     EXPECT_LT((shot->transform().position() - muzzle).magnitude(), 1e-3f);
     const engine::Vector3 way = (aim - muzzle).normalized();
     EXPECT_GT(engine::Vector3::Dot(shot->transform().right(), way), 0.9999f);
-    const float gap = (aim - shot->transform().position()).magnitude();
-    driver.StepFrames(2);
-    EXPECT_LT((aim - shot->transform().position()).magnitude(), gap - 0.5f) << "it flies at the car";
+    const engine::Vector2 v = shot->bulletRB->velocity();
+    EXPECT_NEAR(v.x, way.x * shot->bulletSpeed, 1e-3f);
+    EXPECT_NEAR(v.y, way.y * shot->bulletSpeed, 1e-3f);
+    // It lands on the car within a few frames.
+    const float health = c.health;
+    for (int i = 0; i < 10 && shot->gameObject().activeSelf(); ++i)
+        driver.StepFrames(1);
+    EXPECT_FALSE(shot->gameObject().activeSelf());
+    EXPECT_LT(c.health, health);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ int Count(const std::string& dump, const std::string& pattern) {
 std::string Play(const std::filesystem::path& d, const std::string& tag) {
     std::ofstream(d / (tag + ".script")) << "wait 17\ndrag 900 500 910 500 0.1\n"
                                          << "wait 1\ndump " << (d / (tag + "_early.txt")).string() << "\n"
-                                         << "wait 280\ndump " << (d / (tag + "_late.txt")).string() << "\n"
+                                         << "wait 1000\ndump " << (d / (tag + "_late.txt")).string() << "\n"
                                          << "hash " << (d / (tag + "_hash.txt")).string() << "\n"
                                          << "screenshot " << (d / (tag + ".png")).string() << "\n";
     std::string output;
