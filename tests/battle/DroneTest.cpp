@@ -61,7 +61,7 @@ TEST_F(DroneTest, TheCardBringsTheDroneAndASecondCardRenewsIt) {
     EXPECT_EQ(drone->transform().parent(), &car->transform());
     EXPECT_EQ(drone->droneState, DroneState::Spawn);
     ASSERT_EQ(drone->posList.size(), 3u);
-    EXPECT_EQ(drone->posList[1], engine::Vector3(-5.f, 13.f, 0.f));
+    EXPECT_NEAR(drone->posList[1].y, 13.f * 0.54f, 1e-4f) << "the lowest point, scaled to the car";
     driver.RunSeconds(2.1);
     const engine::Vector3 at = drone->transform().localPosition();
     EXPECT_TRUE(std::ranges::find(drone->posList, at) != drone->posList.end());

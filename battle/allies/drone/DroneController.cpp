@@ -29,8 +29,13 @@ namespace {
 
 constexpr float kMoveSeconds = 2.f;
 constexpr float kSearchEvery = 1.f;
-const engine::Vector3 kStart{8.f, 15.f, 0.f};
-const engine::Vector3 kDiveFrom{8.f, 25.f, 0.f};
+// The drone's points are laid out for a car about half the size of ours: scaled to our car they
+// keep the drone in view above it, diving in from just above the screen.
+constexpr float kCarSpace = 0.54f;
+
+engine::Vector3 InCarSpace(float x, float y) {
+    return {x * kCarSpace, y * kCarSpace, 0.f};
+}
 
 void Sound(const char* name, bool play) {
     if (AudioManager* audio = AudioManager::instance.get()) {
@@ -121,16 +126,15 @@ void DroneController::Spawn() {
     GameManager* director = GameManager::Instance();
     if (TrainManager* car = director ? director->trainManager.get() : nullptr)
         transform().SetParent(&car->transform());
-    transform().SetLocalPosition(kStart);
+    transform().SetLocalPosition(InCarSpace(8.f, 15.f));
     transform().SetLocalScale(engine::Vector3::one());
     if (GlobalData::gameMode == GameMode::CollectFuel) {
-        posList = {{-9.f, 15.f, 0.f}, {9.5f, 13.f, 0.f}, {-4.f, 20.f, 0.f}};
+        posList = {InCarSpace(-9.f, 15.f), InCarSpace(9.5f, 13.f), InCarSpace(-4.f, 20.f)};
         transform().SetLocalScale({-1.f, 1.f, 1.f});
     } else {
-        posList = {kStart + engine::Vector3(5.f, 0.f, 0.f), kStart + engine::Vector3(-13.f, -2.f, 0.f),
-                   kStart + engine::Vector3(3.f, 5.f, 0.f)};
+        posList = {InCarSpace(13.f, 15.f), InCarSpace(-5.f, 13.f), InCarSpace(11.f, 20.f)};
     }
-    transform().SetLocalPosition(kDiveFrom);
+    transform().SetLocalPosition(InCarSpace(8.f, 25.f));
     MoveTo(CollectionUtil::GetRandom(posList));
     StartCoroutine(Roaming());
     Sound("DroneSpawn", true);

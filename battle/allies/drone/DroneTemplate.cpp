@@ -12,10 +12,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The hover points lie above the view in the car's space; the figure and its muzzle hang this far
-// below the drone's own point, where the player sees them fly and shoot.
-const Vector3 kFigureOffset{0.f, -8.f, 0.f};
-
 GameObject& Part(const char* name, engine::Transform& parent, const char* sprite, Vector3 at, int order) {
     GameObject* go = GameObject::Create(name, &parent);
     go->transform().SetLocalPosition(at);
@@ -35,7 +31,7 @@ void Spin(GameObject& rotor) {
 engine::TemplateRegistration droneTemplate("drone_1", [](GameObject& root) {
     auto* drone = root.AddComponent<DroneController>();
     drone->id = ItemID::drone_1;
-    GameObject& figure = Part("Figure", root.transform(), "Art/Allies/drone_body", kFigureOffset, 12);
+    GameObject& figure = Part("Figure", root.transform(), "Art/Allies/drone_body", {0.f, 0.f, 0.f}, 12);
     Spin(Part("RotorBack", figure.transform(), "Art/Allies/drone_rotor", {-0.8f, 0.45f, 0.f}, 13));
     Spin(Part("RotorFront", figure.transform(), "Art/Allies/drone_rotor", {0.8f, 0.45f, 0.f}, 13));
     GameObject* muzzle = GameObject::Create("posBullet", &figure.transform());
