@@ -5,6 +5,7 @@
 #include "framework/Singleton.h"
 
 #include "profile/ItemID.h"
+#include "profile/tables/ItemDrop.h"
 #include "profile/tables/LevelSetUp.h"
 
 #include "engine/core/Event.h"
@@ -28,6 +29,12 @@ class BackGroundItem;
 class CameraFollow;
 class EnemyBase;
 class TrainManager;
+struct PercentDropSetup;
+struct RewardBossTableData;
+struct RewardEndLess;
+struct RewardStageTableData;
+struct LevelBossReward;
+struct WaveRewardEndless;
 
 // The battle director of "GameScene": the mode's start, map streaming, the battle clock, the
 // talent sums, the waves and the counters that waves, enemies and allies share.
@@ -73,6 +80,20 @@ public:
     std::int32_t goldReward = 0;
     std::int32_t ticketReward = 0;
     std::int32_t waveOver = 0;
+    // Evolve material and hammers held for the result popups, like the gold and tickets.
+    std::int32_t itemDotPha = 0;
+    std::int32_t bua = 0;
+    // The multiplier under the result popup's arrow; the gold icons show their amount times it.
+    std::int32_t numberMul = 1;
+    // Gun pieces rolled for the result popups to pay.
+    std::vector<ItemDrop> listItemDrop;
+    // The reward and drop tables in force; rows past a table's end read its last row.
+    const PercentDropSetup* dropSetUp = nullptr;
+    const PercentDropSetup* dropSetupNormal = nullptr;
+    const PercentDropSetup* dropSetupCollectMode = nullptr;
+    const RewardStageTableData* rewardStage = nullptr;
+    const RewardBossTableData* rewardBoss = nullptr;
+    const RewardEndLess* rewardEndless = nullptr;
     std::int32_t mapNumber = 0;
     bool isTutPlayAtive = false;
     // The off-screen arrow: a target outside the bounds (UI units about the canvas centre) is
@@ -127,7 +148,29 @@ public:
 
     // End of battle: the win is taken once, and only while playing.
     void WinGame();
+    // The car's health ran out: the revive popup is offered.
     void PlayerDie();
+    // The defeat of each mode, and of the current one; a battle is lost once.
+    void LoseNormalMode();
+    void LoseBossWorldMode();
+    void LoseCollectMode();
+    void LoseEndlessMode();
+    void LoseByMode();
+    void LoseGame();
+    // A paid revive puts the car back in the fight.
+    void OnRevive();
+    void Revive();
+    // Rolls the gun pieces of a win or a loss into listItemDrop.
+    void DropItem(bool win);
+    void CaculateDrop(std::size_t slot, bool win);
+    // Pays every rolled piece `multiplier` times.
+    void SaveItemDrop(std::int32_t multiplier);
+    // The tables' rows as the battle reads them, clamped to the rows there are; null for an
+    // empty table.
+    std::int32_t StageGold(std::int32_t level) const;
+    const LevelBossReward* BossRow() const;
+    const WaveRewardEndless* EndlessRow() const;
+    bool isDefeated() const { return defeated_; }
 
     // "mm:ss" of the battle clock.
     static std::string ClockText(float seconds);
@@ -149,10 +192,19 @@ private:
     void CountEnemiesInLevel();
     void ShowHud();
     bool IsPlaying() const { return gameState == GameState::Playing; }
+    void WinCampaign();
+    void WinBoss();
+    void WinCollect();
+    void CountWinQuests();
+    void PlaceRestStopAndDriveHome();
+    void SaveStars();
+    engine::Routine DoRevive();
+    engine::Routine DelayShowPopupWin();
 
     // The state a pause interrupted, given back on resume.
     GameState pausedFrom_ = GameState::Playing;
     int winCount_ = 0;
+    bool defeated_ = false;
     std::vector<engine::Event<>::Token> tokens_;
     engine::Event<EnemyBase*>::Token dieToken_{};
 };

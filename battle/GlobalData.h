@@ -19,7 +19,8 @@ public:
     // 0-based campaign level; also the row of the campaign reward and drop tables.
     static inline std::int32_t levelToPlay = 0;
 
-    bool isOpenUpgrade = false;
+    // Static: the home face reads it after the reload that the defeat popup starts.
+    static inline bool isOpenUpgrade = false;
     ItemID bossToFight = ItemID::None;
     std::int32_t levelUnlockNextBoss = 0;
     std::shared_ptr<::LevelBossSetUp> LevelBossSetUp;

@@ -294,18 +294,22 @@ void EnemyBase::EnterFollowCar() {
 }
 
 void EnemyBase::UpdateFollowCar() {
+    if (StepChase())
+        ChangeState<AttackState>();
+}
+
+bool EnemyBase::StepChase() {
     TrainManager* car = target.get();
     if (!car)
-        return;
-    engine::Vector3 point = ChasePoint();
-    float d = (point - transform().position()).magnitude();
+        return false;
+    targetComeTo = ChasePoint();
+    float d = (targetComeTo - transform().position()).magnitude();
     if (d <= kNearCar)
-        point = car->transform().position();
+        targetComeTo = car->transform().position();
     if (SpeedGrowingUp < RandomSpeed + 3.f)
         SpeedGrowingUp += 0.5f * engine::Time::deltaTime;
-    MoveToward(point, speed + SpeedGrowingUp);
-    if (d <= distanceAttack && transform().position().y < kMaxAttackHeight)
-        ChangeState<AttackState>();
+    MoveToward(targetComeTo, speed + SpeedGrowingUp);
+    return d <= distanceAttack && transform().position().y < kMaxAttackHeight;
 }
 
 void EnemyBase::EnterAttack() {

@@ -140,6 +140,8 @@ protected:
     void MoveToward(engine::Vector3 point, float v);
     // (car x, own y, car z).
     engine::Vector3 ChasePoint() const;
+    // One frame of the chase toward `targetComeTo`; true when the car is in reach for an attack.
+    bool StepChase();
     float ClipLength(AnimID animId, float playSpeed) const;
     void SetCollider(bool on);
     void ShowBar(bool on);

@@ -130,7 +130,8 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
         engine::Templates::Build("RotateAndDragOnMouseClick", &layer.canvas->transform());
     auto* checker = aimSurface.GetComponent<RotateAndDragOnMouseClick>();
     checker->_uiCamera = camera;
-    checker->GunPointer = &engine::Templates::Build("GunPointer").transform();
+    // The crosshair keeps its place on the screen while the camera follows the car.
+    checker->GunPointer = &engine::Templates::Build("GunPointer", &gameCamera->transform()).transform();
     controller->checker = checker;
     GameObject& hud = engine::Templates::Build("PlayingPanelController", &layer.canvas->transform());
     hud.SetActive(false);
@@ -154,6 +155,9 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     GameObject& hint = engine::Templates::Build("TutGamePlay", &layer.canvas->transform());
     hint.SetActive(false);
     manager->TutGamePlay = &hint;
+    GameObject& pause = engine::Templates::Build("PausePanelController", &layer.canvas->transform());
+    pause.SetActive(false);
+    controller->popupPause = pause.GetComponent<Vardo::Core::Popup>();
 });
 
 } // namespace

@@ -25,6 +25,10 @@
 #include "profile/ItemType.h"
 #include "profile/User.h"
 #include "profile/tables/LevelConfig.h"
+#include "profile/tables/PercentDropSetup.h"
+#include "profile/tables/RewardBossTableData.h"
+#include "profile/tables/RewardEndLess.h"
+#include "profile/tables/RewardStageTableData.h"
 
 #include "engine/core/Time.h"
 
@@ -72,10 +76,19 @@ void GameManager::Start() {
     dieToken_ = GameEvent::OnEnemyDie.AddListener([this](EnemyBase* e) { OnEnemyDie(e); });
     GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
     GameEvent::OnPlayerLose.AddListener(this, &GameManager::PlayerDie);
+    GameEvent::OnRevive.RemoveListener(this, &GameManager::OnRevive);
+    GameEvent::OnRevive.AddListener(this, &GameManager::OnRevive);
+    GameEvent::OnCloseRevive.RemoveListener(this, &GameManager::LoseGame);
+    GameEvent::OnCloseRevive.AddListener(this, &GameManager::LoseGame);
     GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
     GameEvent::OnUnlockTalent.AddListener(this, &GameManager::CaculateTalent);
 
     goldReward = ticketReward = waveOver = 0;
+    rewardStage = &RewardStageTableData::Load();
+    rewardBoss = &RewardBossTableData::Load();
+    rewardEndless = &RewardEndLess::Load();
+    dropSetupNormal = &PercentDropSetup::LoadNormal();
+    dropSetupCollectMode = &PercentDropSetup::LoadCollect();
     CaculateTalent();
 
     if (user.Item(ItemID::TutPlay) <= 3)
@@ -99,6 +112,7 @@ void GameManager::Start() {
         StartHome();
         break;
     }
+    dropSetUp = GlobalData::gameMode == GameMode::CollectFuel ? dropSetupCollectMode : dropSetupNormal;
 
     if (AudioManager* audio = AudioManager::instance.get()) {
         audio->MuteAdio(user.Item(ItemID::Music) != 1, "Music");
@@ -109,6 +123,8 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     GameEvent::OnEnemyDie.RemoveListener(dieToken_);
     GameEvent::OnPlayerLose.RemoveListener(this, &GameManager::PlayerDie);
+    GameEvent::OnRevive.RemoveListener(this, &GameManager::OnRevive);
+    GameEvent::OnCloseRevive.RemoveListener(this, &GameManager::LoseGame);
     GameEvent::OnUnlockTalent.RemoveListener(this, &GameManager::CaculateTalent);
     Singleton<GameManager>::OnDestroy();
 }
@@ -484,20 +500,6 @@ std::string GameManager::ClockText(float seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d:%02d", minutes, secs);
     return buf;
-}
-
-void GameManager::WinGame() {
-    if (gameState != GameState::Playing || winCount_ > 0)
-        return;
-    ++winCount_;
-    gameState = GameState::Win;
-    GameEvent::OnPlayerWin.Invoke();
-}
-
-void GameManager::PlayerDie() {
-    if (gameState == GameState::Win)
-        return;
-    gameState = GameState::Lose;
 }
 
 std::string GameManager::DumpInfo() const {

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
 #include "battle/boosters/BoosterManager.h"
+#include "battle/bullets/BulletBase.h"
 #include "battle/car/TrainManager.h"
 
 #include "framework/GameEvent.h"
@@ -160,6 +161,10 @@ void GunItem::SpawnProjectile(engine::Vector3 position, int index, int total) {
 void GunItem::Launch(Mirel_Game::Item& shot, engine::Vector3 position, float angle) {
     shot.transform().SetPosition(position);
     shot.transform().SetRotation(engine::Quaternion::Euler({0.f, 0.f, angle}));
+    if (auto* fired = dynamic_cast<BulletBase*>(&shot)) {
+        fired->bulletDamageBase = gunDamage;
+        fired->AddForce();
+    }
 }
 
 float GunItem::Remap(float x, float A, float B, float C, float D) {

@@ -2,6 +2,9 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
+#include "battle/bullets/BulletBot.h"
+#include "battle/bullets/RocketController.h"
+#include "battle/car/TrainManager.h"
 #include "battle/characters/CharacterAnim.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/heroes/states/CharDieState.h"
@@ -14,16 +17,29 @@
 #include "enemies/EnemyBase.h"
 
 #include "framework/GameEvent.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/content/ContentPoolable.h"
 
 #include "profile/User.h"
 
 #include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
+
+// Turns a shot about z so that its right axis runs along `direction` (side view: no flip about y,
+// also for a shot aimed straight back).
+void PointRight(engine::Transform& shot, engine::Vector3 direction) {
+    const float degrees = std::atan2(direction.y, direction.x) * engine::Mathf::Rad2Deg;
+    shot.SetRotation(engine::Quaternion::Euler(0.f, 0.f, degrees));
+}
 
 bool Shootable(const EnemyBase& enemy) {
     return enemy.enemyState != EnemyState::Spawn && enemy.enemyState != EnemyState::Die;
@@ -240,8 +256,53 @@ engine::Routine BotController::FindingTargetRoutine() {
 
 void BotController::OnShootEvent(const std::string& name) {
     // The clip may still fire an event after the target was dropped: nothing to aim at then.
-    if (name != "shoot" || !target)
+    EnemyBase* enemy = target.get();
+    engine::Transform* muzzle = rocketPos.get();
+    if (name != "shoot" || !enemy || !muzzle)
         return;
+    // The event comes during the figure's update, before the muzzle's follower has moved.
+    if (auto* follower = muzzle->GetComponent<engine::BoneFollower>())
+        follower->Follow();
+    const engine::Vector3 from = muzzle->position();
+    const GameMode mode = GlobalData::gameMode;
+    GameManager* director = GameManager::Instance();
+    TrainManager* car = director ? director->trainManager.get() : nullptr;
+    engine::Transform* rideWith = mode == GameMode::CollectFuel && car ? &car->transform() : nullptr;
+
+    if (typeCharacter == TypeCharacter::Bazoka) {
+        if (auto* rocket =
+                dynamic_cast<RocketController*>(Talven::GameCore::ContentPoolable::Emit(ItemID::rocket_1))) {
+            rocket->transform().SetPosition(from);
+            PointRight(rocket->transform(), CaculateDir());
+            rocket->force = CaculateForce();
+            rocket->SetDamage(typeBot);
+            rocket->AddForce();
+            if (rideWith)
+                rocket->transform().SetParent(rideWith);
+        }
+        if (Mirel_Game::Item* flash = Talven::GameCore::ContentPoolable::Emit(ItemID::bazoka_flash_1)) {
+            flash->transform().SetParent(&transform());
+            flash->transform().SetPosition(from - engine::Vector3(1.f, 0.f, 0.f));
+        }
+        if (AudioManager* audio = AudioManager::instance.get())
+            audio->Play("bazoka");
+        return;
+    }
+
+    auto* bullet = dynamic_cast<BulletBot*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_bot_1));
+    if (!bullet)
+        return;
+    bullet->typeBot = typeBot;
+    bullet->transform().SetPosition(from);
+    const engine::Vector3 at = enemy->transform().position();
+    float raise = 0.5f + randomPosToShoot;
+    if (at.y > 1.f && enemy->id != ItemID::boss_fly)
+        raise = (mode == GameMode::BossWorld ? 2.f : 3.f) + randomPosToShoot;
+    PointRight(bullet->transform(), at + engine::Vector3(0.f, raise, 0.f) - from);
+    bullet->SetDamage(typeBot);
+    bullet->AddForce();
+    if (rideWith)
+        bullet->transform().SetParent(rideWith);
 }
 
 engine::Vector3 BotController::CaculateDir() const {

@@ -32,8 +32,13 @@ void CharacterBase::Update() {
 }
 
 void CharacterBase::OnDisable() {
-    // A pooled figure must not land on a seat in its next life.
+    // A pooled figure must not land on a seat in its next life, and a stun ends with the figure
+    // that carried it (the player hero's would otherwise keep the gun silent for good).
     jump_.Kill();
+    if (characterState == CharacterState::Stun) {
+        ExitStun();
+        characterState = CharacterState::Spawn;
+    }
 }
 
 void CharacterBase::OnDestroy() {

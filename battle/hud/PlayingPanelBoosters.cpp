@@ -11,10 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 
-void PlayingPanelController::OnEnable() {
-    StartCoroutine(ShowBooster());
-}
-
 engine::Routine PlayingPanelController::ShowBooster() {
     co_await engine::WaitUntil([] {
         GameManager* director = GameManager::Instance();

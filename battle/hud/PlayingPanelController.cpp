@@ -1,13 +1,117 @@
 #include "battle/hud/PlayingPanelController.h"
 
+#include "battle/GameManager.h"
+#include "battle/GlobalData.h"
+#include "battle/hud/HealthIcon.h"
+#include "battle/popups/ItemvalueUi.h"
+
+#include "profile/User.h"
+#include "profile/buy/BuyManager.h"
+
+#include "framework/GameEvent.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/popup/PopupManager.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/runtime/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <string>
+std::string PlayingPanelController::StageText() {
+    return std::to_string(GlobalData::levelToPlay + 1);
+}
+
+void PlayingPanelController::OnEnable() {
+    BindButtons();
+    if (levelPlaying)
+        levelPlaying->SetText(StageText());
+    StartCoroutine(ShowBooster());
+    // Pausing is offered once the first battle's tutorial is over.
+    if (PauseButton)
+        PauseButton->gameObject().SetActive(User::Instance().userData &&
+                                            User::Instance().Item(ItemID::TutPlay) == 4);
+}
+
+void PlayingPanelController::BindButtons() {
+    auto bind = [this](engine::Button* button, void (PlayingPanelController::*handler)()) {
+        if (!button)
+            return;
+        button->onClick.RemoveListener(this, handler);
+        button->onClick.AddListener(this, handler);
+    };
+    bind(PauseButton.get(), &PlayingPanelController::Pause);
+    bind(btnAutoPlay.get(), &PlayingPanelController::AutoPlayButton);
+    bind(btnOpenBoosterList.get(), &PlayingPanelController::OpenBoosterList);
+    bind(winBtn.get(), &PlayingPanelController::WinNow);
+    bind(lossBtn.get(), &PlayingPanelController::LoseNow);
+}
+
+void PlayingPanelController::Pause() {
+    GameManager* director = GameManager::Instance();
+    if (director)
+        director->PauseGame();
+    if (AudioManager::instance)
+        AudioManager::instance->Play("BtnClick");
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups)
+        return;
+    // The settings close by their own buttons: the battle resumes with them, or its waves would
+    // wait for ever.
+    popups->OpenPopup<Vardo::Core::Popup>(PopupID::PopupSetingGameplay, [](Vardo::Core::Popup& settings) {
+        settings.onClose.AddListener([] {
+            if (GameManager* d = GameManager::Instance())
+                d->ResumeGame();
+        });
+    });
+}
+
+void PlayingPanelController::AutoPlayButton() {
+    BuyManager* gate = BuyManager::Instance();
+    GameManager* director = GameManager::Instance();
+    if (!gate || !director || director->isAutoPlay || autoPlayPending_)
+        return;
+    autoPlayPending_ = true;
+    if (btnAutoPlay)
+        btnAutoPlay->SetInteractable(false);
+    gate->Buy(
+        {{ItemID::Ads, 1.f}}, nullptr,
+        [self = engine::Ref<PlayingPanelController>(this)](bool success) {
+            if (!self)
+                return;
+            self->autoPlayPending_ = false;
+            GameManager* d = GameManager::Instance();
+            if (!success || !d) {
+                if (self->btnAutoPlay)
+                    self->btnAutoPlay->SetInteractable(true);
+                return;
+            }
+            d->isAutoPlay = true;
+            GameEvent::OnShootingAuto.Invoke();
+            if (engine::Button* button = self->btnAutoPlay.get())
+                if (auto* face = button->GetComponent<engine::Image>())
+                    face->SetColor(*engine::Color::FromHex("#5fad56"));
+        },
+        AdLocation::AutoPlay);
+}
+
+void PlayingPanelController::OpenBoosterList() {
+    if (AudioManager::instance)
+        AudioManager::instance->Play("BtnClick");
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopup(PopupID::PopupBoosterUnchanged);
+}
+
+void PlayingPanelController::WinNow() {
+    if (GameManager* director = GameManager::Instance())
+        director->WinGame();
+}
+
+void PlayingPanelController::LoseNow() {
+    GameEvent::OnPlayerLose.Invoke();
+}
 
 namespace {
 
@@ -111,6 +215,78 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     tutText->SetText("TAP TO CALL IN YOUR BOOSTER!");
     hud->panelTut = &tut.gameObject();
     tut.gameObject().SetActive(false);
+
+
+    RectTransform& face =
+        Rect("HealthIcon", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {8.f, -112.f}, {104.f, -16.f});
+    face.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("Art/UI/Hud/HeroFace"));
+    face.gameObject().AddComponent<HealthIcon>();
+
+    RectTransform& pause =
+        Rect("PauseButton", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {40.f, -250.f}, {150.f, -140.f});
+    auto* pauseFace = pause.gameObject().AddComponent<engine::Image>();
+    pauseFace->SetSprite(engine::SpriteLibrary::Get("Art/UI/Hud/Pause"));
+    hud->PauseButton = pause.gameObject().AddComponent<engine::Button>();
+    hud->PauseButton->SetTargetGraphic(pauseFace);
+
+    RectTransform& stage =
+        Rect("Stage", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {170.f, -240.f}, {410.f, -150.f});
+    stage.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("Art/UI/Hud/StagePlate"));
+    RectTransform& caption =
+        Rect("Caption", stage.transform(), {0.f, 0.f}, {0.6f, 1.f}, {10.f, 0.f}, {0.f, 0.f});
+    auto* captionText = caption.gameObject().AddComponent<engine::Text>();
+    captionText->SetFontSize(30);
+    captionText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    captionText->SetColor(Hex("#e0fbfc"));
+    captionText->SetText("STAGE");
+    RectTransform& number =
+        Rect("levelPlaying", stage.transform(), {0.6f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {-10.f, 0.f});
+    hud->levelPlaying = number.gameObject().AddComponent<engine::Text>();
+    hud->levelPlaying->SetFontSize(44);
+    hud->levelPlaying->SetAlignment(engine::TextAnchor::MiddleCenter);
+    hud->levelPlaying->SetColor(Hex("#f4c542"));
+
+    RectTransform& gold =
+        Rect("goldInfo", root.transform(), {1.f, 1.f}, {1.f, 1.f}, {-540.f, -116.f}, {-220.f, -46.f});
+    gold.gameObject().AddComponent<engine::Image>()->SetSprite(
+        engine::SpriteLibrary::Get("Art/UI/Hud/GoldPlate"));
+    RectTransform& goldIcon =
+        Rect("icon", gold.transform(), {0.f, 0.5f}, {0.f, 0.5f}, {-14.f, -42.f}, {70.f, 42.f});
+    auto* counter = gold.gameObject().AddComponent<ItemvalueUi>();
+    counter->itemID = ItemID::Gold;
+    counter->icon = goldIcon.gameObject().AddComponent<engine::Image>();
+    RectTransform& goldText =
+        Rect("txtValue", gold.transform(), {0.f, 0.f}, {1.f, 1.f}, {80.f, 0.f}, {-16.f, 0.f});
+    counter->txtValue = goldText.gameObject().AddComponent<engine::Text>();
+    counter->txtValue->SetFontSize(40);
+    counter->txtValue->SetAlignment(engine::TextAnchor::MiddleCenter);
+    counter->txtValue->SetColor(Hex("#ffffff"));
+    hud->goldInfo = &gold.gameObject();
+
+    // Hidden: scripted runs press them through the "battle" command.
+    for (auto [name, field] : {std::pair{"winBtn", &PlayingPanelController::winBtn},
+                               std::pair{"lossBtn", &PlayingPanelController::lossBtn}}) {
+        RectTransform& test =
+            Rect(name, root.transform(), {0.5f, 0.f}, {0.5f, 0.f}, {-60.f, 20.f}, {60.f, 80.f});
+        hud->*field = test.gameObject().AddComponent<engine::Button>();
+        test.gameObject().SetActive(false);
+    }
+});
+
+// "battle win" and "battle lose": the HUD's test buttons, for scripted runs.
+engine::ScriptCommandRegistration battleCommand("battle", [](const std::string& what) -> std::string {
+    PlayingPanelController* hud = PlayingPanelController::instance.get();
+    if (!hud)
+        return "there is no battle HUD";
+    engine::Button* button = what == "win"    ? hud->winBtn.get()
+                             : what == "lose" ? hud->lossBtn.get()
+                                              : nullptr;
+    if (!button)
+        return "'" + what + "' is neither win nor lose";
+    button->onClick.Invoke();
+    return {};
 });
 
 } // namespace

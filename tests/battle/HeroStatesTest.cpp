@@ -120,6 +120,13 @@ TEST_F(HeroTest, AStunnedHeroStopsTheGunForThreeSeconds) {
     EXPECT_FALSE(t.isStun);
     EXPECT_FALSE(gun->gunFlash->activeSelf());
     EXPECT_EQ(hero->characterState, CharacterState::Die);
+
+    // A hero taken off the car while stunned gives the gun back.
+    director->gameState = GameState::Playing;
+    hero->ChangeState<CharStunState>();
+    ASSERT_TRUE(t.isStun);
+    hero->Kill();
+    EXPECT_FALSE(t.isStun);
 }
 
 // On the home face the crew walks to the car at up to 10 units a second, jumps onto the seats in
