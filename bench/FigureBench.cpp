@@ -1,5 +1,5 @@
 #include "battle/characters/CharacterAnim.h"
-#include "battle/characters/CharacterBase.h"
+#include "battle/heroes/CharacterBase.h"
 #include "battle/states/IState.h"
 
 #include "engine/core/Debug.h"

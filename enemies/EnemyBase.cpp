@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
+#include "battle/bullets/BulletBase.h"
 #include "battle/car/TrainManager.h"
 #include "battle/characters/CharacterAnim.h"
 #include "battle/characters/CharacterSkin.h"
@@ -12,6 +13,7 @@
 #include "battle/states/CarHitState.h"
 
 #include "framework/GameEvent.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/utils/CollectionUtil.h"
 
@@ -20,11 +22,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,8 @@ constexpr float kDieLinger = 1.f;
 constexpr float kNearCar = 10.f;
 constexpr float kMaxAttackHeight = 8.f;
 constexpr float kDeadHealth = 10000.f;
+constexpr float kBombDamage = 100000.f;
+constexpr float kBossBombShare = 0.1f;
 
 bool IsBattleMode() {
     GameMode m = GlobalData::gameMode;
@@ -63,6 +69,7 @@ void EnemyBase::OnEnable() {
         bar->SetValue(1.f);
     ShowBar(false);
     Bind();
+    KillHitEffects();
     if (CharacterAnim* a = anim.get(); a && !skinsEnemy.empty() && isRandomSkin)
         if (CharacterSkin* skin = a->skin.get())
             skin->SetSkin(CollectionUtil::GetRandom(skinsEnemy));
@@ -141,6 +148,50 @@ void EnemyBase::TakeDamage(float amount) {
         health = kDeadHealth;
         ChangeState<DieState>();
     }
+}
+
+void EnemyBase::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (inert_ || !other.CompareTag("Bullet"))
+        return;
+    BulletBase* bullet = other.GetComponentInParent<BulletBase>();
+    if (!bullet || !bullet->isAlive())
+        return;
+    const engine::Vector3 bulletAt = bullet->transform().position();
+    bullet->BulletHit();
+    hitEffect = bullet->hitEffect;
+    const bool boss = typeEnemy == TypeEnemy::Boss_Normal || typeEnemy == TypeEnemy::Boss_World;
+    if (bullet->isBombPlane) {
+        TakeDamage(boss ? healthBase * kBossBombShare : kBombDamage);
+        // Loud or soft for this blast only: the player's volume settings stay as they are.
+        if (AudioManager* audio = AudioManager::instance.get())
+            audio->PlayAtVolume("boomPlane", engine::Random::Range(0.f, 1.f));
+    } else {
+        TakeDamage(bullet->bulletCurrentDamage);
+    }
+    if (hitEffect != ItemID::None)
+        if (auto* fx = dynamic_cast<FxItem*>(Talven::GameCore::ContentPoolable::Emit(hitEffect))) {
+            hitFx = fx;
+            if (engine::Transform* anchor = hitPos.get()) {
+                fx->transform().SetPosition(boss ? bulletAt : anchor->position());
+                fx->transform().SetParent(anchor);
+            } else {
+                fx->transform().SetPosition(bulletAt);
+            }
+        }
+    if (bullet->isBazoka)
+        if (AudioManager* audio = AudioManager::instance.get())
+            audio->Play("bazoka2");
+}
+
+void EnemyBase::KillHitEffects() {
+    engine::Transform* anchor = hitPos.get();
+    if (!anchor)
+        return;
+    // Killing a child may take it off the anchor: walk a copy.
+    const std::vector<engine::Transform*> children = anchor->children();
+    for (engine::Transform* child : children)
+        if (auto* fx = child->GetComponent<FxItem>())
+            fx->Kill();
 }
 
 void EnemyBase::HandleEvent(const std::string& name) {
@@ -243,18 +294,22 @@ void EnemyBase::EnterFollowCar() {
 }
 
 void EnemyBase::UpdateFollowCar() {
+    if (StepChase())
+        ChangeState<AttackState>();
+}
+
+bool EnemyBase::StepChase() {
     TrainManager* car = target.get();
     if (!car)
-        return;
-    engine::Vector3 point = ChasePoint();
-    float d = (point - transform().position()).magnitude();
+        return false;
+    targetComeTo = ChasePoint();
+    float d = (targetComeTo - transform().position()).magnitude();
     if (d <= kNearCar)
-        point = car->transform().position();
+        targetComeTo = car->transform().position();
     if (SpeedGrowingUp < RandomSpeed + 3.f)
         SpeedGrowingUp += 0.5f * engine::Time::deltaTime;
-    MoveToward(point, speed + SpeedGrowingUp);
-    if (d <= distanceAttack && transform().position().y < kMaxAttackHeight)
-        ChangeState<AttackState>();
+    MoveToward(targetComeTo, speed + SpeedGrowingUp);
+    return d <= distanceAttack && transform().position().y < kMaxAttackHeight;
 }
 
 void EnemyBase::EnterAttack() {

@@ -24,6 +24,7 @@ class TrainManager;
 
 namespace engine {
 class CapsuleCollider2D;
+class Collider2D;
 class Renderer;
 class Transform;
 } // namespace engine
@@ -79,6 +80,8 @@ public:
     template <class S> void ChangeState() { ChangeState(std::make_shared<S>(*this)); }
     virtual void HandleEvent(const std::string& name);
     virtual void TakeDamage(float amount);
+    // A player projectile's hit: its BulletHit, the damage, the hit effect.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     virtual void EnterSpawn();
     virtual void UpdateSpawn();
@@ -137,11 +140,15 @@ protected:
     void MoveToward(engine::Vector3 point, float v);
     // (car x, own y, car z).
     engine::Vector3 ChasePoint() const;
+    // One frame of the chase toward `targetComeTo`; true when the car is in reach for an attack.
+    bool StepChase();
     float ClipLength(AnimID animId, float playSpeed) const;
     void SetCollider(bool on);
     void ShowBar(bool on);
     void Bind();
     void Unbind();
+    // The hit effects still on the anchor from an earlier life go back to their pool.
+    void KillHitEffects();
 
 private:
     bool inert_ = false;

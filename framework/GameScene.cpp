@@ -4,6 +4,7 @@
 #include "battle/GlobalData.h"
 #include "battle/boosters/BoosterManager.h"
 #include "battle/car/CameraFollow.h"
+#include "battle/gun/RotateAndDragOnMouseClick.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/scenery/ParallaxControl.h"
 #include "battle/scenery/ParallaxLayerMap.h"
@@ -124,6 +125,14 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     managers->AddComponent<GlobalData>();
     auto* boosters = managers->AddComponent<BoosterManager>();
     controller->boosterPanel = boosters;
+    // Under the HUD, so its buttons take their touches first.
+    GameObject& aimSurface =
+        engine::Templates::Build("RotateAndDragOnMouseClick", &layer.canvas->transform());
+    auto* checker = aimSurface.GetComponent<RotateAndDragOnMouseClick>();
+    checker->_uiCamera = camera;
+    // The crosshair keeps its place on the screen while the camera follows the car.
+    checker->GunPointer = &engine::Templates::Build("GunPointer", &gameCamera->transform()).transform();
+    controller->checker = checker;
     GameObject& hud = engine::Templates::Build("PlayingPanelController", &layer.canvas->transform());
     hud.SetActive(false);
     controller->popupPlaying = hud.GetComponent<PlayingPanelController>();

@@ -7,6 +7,7 @@
 class BoosterManager;
 class HomePanelController;
 class PlayingPanelController;
+class RotateAndDragOnMouseClick;
 
 namespace Vardo::Core {
 class Popup;
@@ -20,7 +21,7 @@ public:
     engine::Ref<PlayingPanelController> popupPlaying;
     engine::Ref<Vardo::Core::Popup> popupPause;
     engine::Ref<HomePanelController> homePanel;
-    engine::Ref<engine::GameObject> checker;
+    engine::Ref<RotateAndDragOnMouseClick> checker;
 
     // The registered controller when it is a GameScene, else null.
     static GameScene* main();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 // A booster card's effect.
 enum class NameBooster : int {
     PercentDamage10 = 0,
@@ -22,3 +25,7 @@ enum class NameBooster : int {
     Healing = 17,
     Strange = 18,
 };
+
+// The member's name ("Drone"); empty for a value with no member.
+std::string_view ToString(NameBooster name);
+std::optional<NameBooster> NameBoosterFromName(std::string_view name);

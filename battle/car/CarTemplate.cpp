@@ -112,6 +112,13 @@ engine::TemplateRegistration carTemplate("Car/car_1", [](GameObject& root) {
         car->posGetInToTheCar[static_cast<size_t>(i)] =
             Point(("posGetInToTheCar" + std::to_string(i)).c_str(), root, {seats[i], 0.f, 0.f});
     }
+    // The crew works at the plow and at both wheel sets, and walks in from behind the station.
+    const Vector3 fixSpots[3] = {{-6.6f, -0.7f, 0.f}, {-3.4f, -0.9f, 0.f}, {3.1f, -0.8f, 0.f}};
+    for (int k = 0; k < 3; ++k) {
+        car->posFix.push_back(Point(("posFix" + std::to_string(k)).c_str(), root, fixSpots[k]));
+        car->posSpawnRepairer.push_back(
+            Point(("posSpawnRepairer" + std::to_string(k)).c_str(), root, {-16.f - 2.f * k, -0.7f, 0.f}));
+    }
     car->posPlayerStart = Point("posPlayerStart", root, {5.8f, -0.6f, 0.f});
     car->playerPosGetInToTheCar = Point("playerPosGetInToTheCar", root, {4.4f, 0.f, 0.f});
     car->posFxStart = Point("posFxStart", root, {-5.6f, 0.4f, 0.f});

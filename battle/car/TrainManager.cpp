@@ -2,7 +2,9 @@
 
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
-#include "battle/characters/CharacterBase.h"
+#include "battle/allies/crew/FixingState.h"
+#include "battle/allies/crew/MovingToCarState.h"
+#include "battle/heroes/CharacterBase.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/gun/GunItem.h"
 #include "battle/hud/PlayingPanelController.h"
@@ -16,6 +18,7 @@
 #include "framework/content/ContentPoolable.h"
 #include "framework/utils/WaitForSecondsCache.h"
 
+#include "profile/ItemType.h"
 #include "profile/User.h"
 
 #include "engine/core/Debug.h"
@@ -92,6 +95,8 @@ void TrainManager::OnEnable() {
     GameEvent::OnPlayerWin.AddListener(this, &TrainManager::OnPlayerWin);
     GameEvent::OnCarLevelUp.RemoveListener(this, &TrainManager::OnCarUpgrade);
     GameEvent::OnCarLevelUp.AddListener(this, &TrainManager::OnCarUpgrade);
+    GameEvent::OnUpgradeGara.RemoveListener(this, &TrainManager::SpawnRepairerOnGaraUpdate);
+    GameEvent::OnUpgradeGara.AddListener(this, &TrainManager::SpawnRepairerOnGaraUpdate);
 }
 
 void TrainManager::Start() {
@@ -141,6 +146,7 @@ void TrainManager::OnDestroy() {
     GameEvent::OnPlayerWin.RemoveListener(this, &TrainManager::OnPlayerWin);
     GameEvent::OnCarLevelUp.RemoveListener(this, &TrainManager::OnCarUpgrade);
     GameEvent::OnCarUnlockSlot.RemoveListener(this, &TrainManager::OnAddSlot);
+    GameEvent::OnUpgradeGara.RemoveListener(this, &TrainManager::SpawnRepairerOnGaraUpdate);
 }
 
 void TrainManager::ChangeState(std::shared_ptr<IState> state) {
@@ -385,6 +391,29 @@ void TrainManager::SpawnOneBot(int slot, bool isCollectMode, bool onHomeFace) {
     if (isCollectMode && slot == 0 && botPos[3])
         place = botPos[3].get();
     bot->transform().SetPosition(place->position());
+}
+
+void TrainManager::SpawnRepairers(const std::vector<engine::Ref<engine::Transform>>& from, bool atWork) {
+    isSpawnRepairer = true;
+    const std::vector<ItemID>& crew = ItemType::Repairer();
+    for (size_t k = 0; k < crew.size(); ++k) {
+        auto* repairer = dynamic_cast<RepairerControl*>(Talven::GameCore::ContentPoolable::Emit(crew[k]));
+        if (!repairer)
+            continue;
+        if (k < from.size() && from[k])
+            repairer->transform().SetPosition(from[k]->position());
+        repairer->posFix = k < posFix.size() ? posFix[k] : engine::Ref<engine::Transform>{};
+        if (atWork)
+            repairer->ChangeState<FixingState>();
+        else
+            repairer->ChangeState<MovingToCarState>();
+    }
+}
+
+void TrainManager::SpawnRepairerOnGaraUpdate() {
+    if (User::Instance().Item(ItemID::levelHomeStation) <= 0 || isSpawnRepairer)
+        return;
+    SpawnRepairers(posSpawnRepairer, false);
 }
 
 void TrainManager::SpawnBot(bool isCollectMode) {

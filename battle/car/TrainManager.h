@@ -121,6 +121,7 @@ public:
     void OnPlayerWin();
     void OnCarUpgrade();
     void OnAddSlot();
+    void SpawnRepairerOnGaraUpdate();
 
     void Awake() override;
     void OnEnable() override;
@@ -136,6 +137,9 @@ private:
     engine::Routine IEFindTarget();
     engine::Routine IEPlane();
     void SpawnWitch();
+    // One crew member per repairer id at entry k of `from`, each given entry k of posFix as its
+    // work point; at work there, or walking to it.
+    void SpawnRepairers(const std::vector<engine::Ref<engine::Transform>>& from, bool atWork);
     void SpawnOneBot(int slot, bool isCollectMode, bool onHomeFace);
     // Health intake after the hit's own look; nothing while the car is dead.
     void TakeDamage();

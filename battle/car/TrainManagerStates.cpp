@@ -11,6 +11,8 @@
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupManager.h"
 
+#include "profile/User.h"
+
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -35,6 +37,8 @@ void TrainManager::CarStart() {
     Play(*this, AnimID::idle_stop);
     SpawnGun(GlobalData::gameMode == GameMode::CollectFuel);
     GunFlash(false);
+    if (GlobalData::gameMode == GameMode::Home && User::Instance().Item(ItemID::levelHomeStation) > 0)
+        SpawnRepairers(posFix, true);
 }
 
 void TrainManager::StartRun() {

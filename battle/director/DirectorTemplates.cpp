@@ -20,15 +20,20 @@ RectTransform& Centred(GameObject& go, engine::Vector2 at, engine::Vector2 size)
     return *rect;
 }
 
-// A hand over the battle field with its line: drag to aim the gun.
+// A hand over the battle field with its line: drag to aim the gun. The touch it asks for goes
+// through it to the aim surface below.
 engine::TemplateRegistration hint("TutGamePlay", [](GameObject& root) {
     Centred(root, {0.f, -60.f}, {700.f, 360.f});
     GameObject* hand = GameObject::Create("Hand", &root.transform());
     Centred(*hand, {0.f, 40.f}, {160.f, 200.f});
-    hand->AddComponent<engine::Image>()->SetSprite(engine::SpriteLibrary::Get("Art/UI/tut_hand"));
+    auto* handImage = hand->AddComponent<engine::Image>();
+    handImage->SetSprite(engine::SpriteLibrary::Get("Art/UI/tut_hand"));
+    handImage->SetRaycastTarget(false);
     GameObject* plate = GameObject::Create("Plate", &root.transform());
     Centred(*plate, {0.f, -120.f}, {600.f, 80.f});
-    plate->AddComponent<engine::Image>()->SetColor(*engine::Color::FromHex("#293241"));
+    auto* plateImage = plate->AddComponent<engine::Image>();
+    plateImage->SetColor(*engine::Color::FromHex("#293241"));
+    plateImage->SetRaycastTarget(false);
     GameObject* line = GameObject::Create("Text", &plate->transform());
     Centred(*line, {0.f, 0.f}, {600.f, 80.f});
     auto* text = line->AddComponent<engine::Text>();
@@ -36,6 +41,7 @@ engine::TemplateRegistration hint("TutGamePlay", [](GameObject& root) {
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetColor(*engine::Color::FromHex("#ffffff"));
     text->SetText("Touch and drag to aim");
+    text->SetRaycastTarget(false);
 });
 
 engine::TemplateRegistration arrow("ArrowOffScreen", [](GameObject& root) {

@@ -4,7 +4,9 @@
 #include "battle/boosters/BoosterManager.h"
 #include "battle/car/CameraFollow.h"
 #include "battle/car/TrainManager.h"
+#include "battle/gun/RotateAndDragOnMouseClick.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarStartRunState.h"
 #include "battle/states/CarStartState.h"
@@ -28,7 +30,6 @@
 #include "profile/tables/RewardEndLess.h"
 #include "profile/tables/RewardStageTableData.h"
 
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -51,6 +52,13 @@ using engine::GameObject;
 void OpenPopup(PopupID id) {
     if (PopupManager* popups = PopupManager::Instance())
         popups->OpenPopup(id);
+}
+
+// From here on the touches over the battle aim the car's gun.
+void HandToAimPointer(TrainManager* car) {
+    if (GameScene* scene = GameScene::main(); car && scene)
+        if (RotateAndDragOnMouseClick* checker = scene->checker.get())
+            checker->SetData(*car);
 }
 
 } // namespace
@@ -260,15 +268,12 @@ engine::Routine GameManager::StartCollect() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
+    HandToAimPointer(trainManager.get());
     timeInGame = 60.f;
     gameState = GameState::Playing;
     GameEvent::OnStartGame.Invoke();
@@ -312,17 +317,13 @@ engine::Routine GameManager::StartGame() {
         isSelectTryHero = false;
         co_await engine::WaitUntil([this] { return isSelectTryHero; });
         co_await engine::WaitForSeconds(1.f);
-        OpenPopup(PopupID::PopupBooster);
-        isSelectBooster = false;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     } else {
         isSelectBooster = true;
     }
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     co_await engine::WaitForSeconds(1.f);
     OpenPopup(PopupID::PopupStageNormal);
@@ -338,6 +339,7 @@ engine::Routine GameManager::StartGame() {
             hud->bgTimePlay->SetActive(true);
     if (User::Instance().Item(ItemID::TutGamePlay) == 0)
         StartCoroutine(ActiveTut());
+    HandToAimPointer(trainManager.get());
     GameEvent::OnStartGame.Invoke();
     StartCoroutine(SpawnEnemies());
     CountEnemiesInLevel();
@@ -358,19 +360,16 @@ engine::Routine GameManager::StartEndlessGame() {
     isSelectTryHero = false;
     co_await engine::WaitUntil([this] { return isSelectTryHero; });
     co_await engine::WaitForSeconds(1.f);
-    OpenPopup(PopupID::PopupBooster);
-    isSelectBooster = false;
     ShowHud();
-    co_await engine::WaitUntil([this] { return isSelectBooster; });
+    co_await BoosterPanel::Offer();
     if (isRerollTalent && !isUsedReroll) {
-        isSelectBooster = false;
-        OpenPopup(PopupID::PopupBooster);
         isUsedReroll = true;
-        co_await engine::WaitUntil([this] { return isSelectBooster; });
+        co_await BoosterPanel::Offer();
     }
     GameEvent::OnStartGame.Invoke();
     TrainManager::SetCameraOffset({9.f, 4.f, 0.f});
     gameState = GameState::Playing;
+    HandToAimPointer(trainManager.get());
     totalEnemyInLevel = kEndlessTotal;
     StartCoroutine(SpawnEnemies());
 }
@@ -414,10 +413,10 @@ void GameManager::EndTut() {
     engine::Time::timeScale = 1.f;
 }
 
-// The aim pointer takes the car when it joins the game.
 void GameManager::TraimStart() {
     if (TrainManager* car = trainManager.get())
         car->ChangeState<CarStartRunState>();
+    HandToAimPointer(trainManager.get());
 }
 
 void GameManager::SpawnCar(engine::Vector3 at) {
@@ -478,13 +477,6 @@ void GameManager::Update() {
         engine::Vector3 end = tile->EndPoint->position();
         if ((car->transform().position() - end).magnitude() <= kStreamDistance)
             SpawnMap({end.x, 0.f, 0.f});
-    }
-    // The first touch ends the aiming hint of the first battle and its slow motion.
-    if (isTutPlayAtive && engine::Input::GetMouseButtonDown(0)) {
-        isTutPlayAtive = false;
-        if (GameObject* hint = TutGamePlay.get())
-            hint->SetActive(false);
-        EndTut();
     }
     if (gameState != GameState::Playing)
         return;

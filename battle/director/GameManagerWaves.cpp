@@ -4,6 +4,7 @@
 #include "battle/GlobalData.h"
 #include "battle/boosters/BoosterManager.h"
 #include "battle/car/TrainManager.h"
+#include "battle/popups/BoosterPanel.h"
 #include "battle/scenery/BackGroundItem.h"
 #include "battle/states/CarMovingToUpgradeState.h"
 
@@ -11,7 +12,6 @@
 #include "enemies/states/EnemyStates.h"
 
 #include "framework/content/ContentPoolable.h"
-#include "framework/popup/PopupManager.h"
 #include "framework/utils/CollectionUtil.h"
 
 #include "profile/ItemType.h"
@@ -29,11 +29,6 @@ constexpr std::int32_t kRestEveryEndless = 5;
 // Dead slots are squeezed out of the enemy list once they outnumber the living.
 constexpr std::size_t kCompactAbove = 16;
 constexpr std::int32_t kCollectAlive = 6;
-
-void OpenBooster() {
-    if (PopupManager* popups = PopupManager::Instance())
-        popups->OpenPopup(PopupID::PopupBooster);
-}
 
 } // namespace
 
@@ -139,14 +134,11 @@ engine::Routine GameManager::SpawnEnemies() {
                 if (BackGroundItem* tile = _currentMap.get(); tile && tile->EndPoint)
                     SpawnTramDungNghi({tile->EndPoint->position().x, 0.f, 0.f});
                 co_await engine::WaitUntil([this] { return isWaitingForUpgrade; });
-                OpenBooster();
-                co_await engine::WaitUntil([this] { return isSelectBooster; });
+                co_await BoosterPanel::Offer();
                 BoosterManager* boosters = BoosterManager::instance.get();
                 if (boosters && boosters->Has(NameBooster::Luckier) && !isSelectLuckier) {
-                    isSelectBooster = false;
-                    OpenBooster();
                     isSelectLuckier = true;
-                    co_await engine::WaitUntil([this] { return isSelectBooster; });
+                    co_await BoosterPanel::Offer();
                 }
                 co_await engine::WaitForSeconds(1.f);
             }

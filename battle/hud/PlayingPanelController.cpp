@@ -28,6 +28,7 @@ void PlayingPanelController::OnEnable() {
     BindButtons();
     if (levelPlaying)
         levelPlaying->SetText(StageText());
+    StartCoroutine(ShowBooster());
     // Pausing is offered once the first battle's tutorial is over.
     if (PauseButton)
         PauseButton->gameObject().SetActive(User::Instance().userData &&
@@ -119,6 +120,8 @@ using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
 
+constexpr int kVipSlots = 4;
+
 Color Hex(const char* hex) {
     return *Color::FromHex(hex);
 }
@@ -192,6 +195,27 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     hud->btnAutoPlay = &SideButton("btnAutoPlay", root.transform(), 36.f, "Art/UI/btn_autoplay");
     hud->btnOpenBoosterList =
         &SideButton("btnOpenBoosterList", root.transform(), 196.f, "Art/UI/btn_boosterlist");
+    RectTransform& boosters =
+        Rect("parentBooster", root.transform(), {1.f, 0.f}, {1.f, 0.f}, {-900.f, 40.f}, {-40.f, 260.f});
+    hud->parentBooster = &boosters.transform();
+    for (int slot = 0; slot < kVipSlots; ++slot) {
+        const float right = -10.f - 215.f * static_cast<float>(slot);
+        RectTransform& at = Rect(("slot" + std::to_string(slot)).c_str(), boosters.transform(), {1.f, 0.5f},
+                                 {1.f, 0.5f}, {right - 170.f, -60.f}, {right, 110.f});
+        hud->listPosBooster.emplace_back(&at.transform());
+    }
+    RectTransform& tut =
+        Rect("panelTut", root.transform(), {1.f, 0.f}, {1.f, 0.f}, {-900.f, 300.f}, {-40.f, 380.f});
+    tut.gameObject().AddComponent<engine::Image>()->SetColor(Hex("#293241"));
+    RectTransform& tutLabel = Rect("Text", tut.transform(), {0.f, 0.f}, {1.f, 1.f}, {0.f, 0.f}, {0.f, 0.f});
+    auto* tutText = tutLabel.gameObject().AddComponent<engine::Text>();
+    tutText->SetFontSize(40);
+    tutText->SetAlignment(engine::TextAnchor::MiddleCenter);
+    tutText->SetColor(Hex("#f4c542"));
+    tutText->SetText("TAP TO CALL IN YOUR BOOSTER!");
+    hud->panelTut = &tut.gameObject();
+    tut.gameObject().SetActive(false);
+
 
     RectTransform& face =
         Rect("HealthIcon", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {8.f, -112.f}, {104.f, -16.f});

@@ -3,15 +3,18 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 #include <string>
+#include <vector>
 
 // The battle HUD: the car's health and shield bars and its health text, which the car writes; the
-// clock, which the director writes; the stage, the gold, and the pause, auto-play and booster-list
-// buttons.
+// clock, which the director writes; the stage, the gold, the pause, auto-play and booster-list
+// buttons, and the VIP booster buttons.
 class PlayingPanelController : public engine::Behaviour {
 public:
     static inline engine::Ref<PlayingPanelController> instance;
@@ -29,6 +32,10 @@ public:
     engine::Ref<engine::GameObject> bgTimePlay;
     engine::Ref<engine::Button> btnAutoPlay;
     engine::Ref<engine::Button> btnOpenBoosterList;
+    // The VIP booster buttons: their holder, a slot per button and the VIP tutorial's panel.
+    engine::Ref<engine::Transform> parentBooster;
+    std::vector<engine::Ref<engine::Transform>> listPosBooster;
+    engine::Ref<engine::GameObject> panelTut;
     // The gold counter; the result popups hide it while they count their own gold.
     engine::Ref<engine::GameObject> goldInfo;
 
@@ -37,6 +44,8 @@ public:
 
     void Awake() override { instance = this; }
     void OnEnable() override;
+    // Puts up the VIP buttons once the battle's first booster choice is done.
+    engine::Routine ShowBooster();
 
     void Pause();
     void AutoPlayButton();

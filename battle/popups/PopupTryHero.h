@@ -2,9 +2,9 @@
 
 #include "framework/popup/Popup.h"
 
-// The trial-hero offer of the battle's set-up. In this form it offers the close only; closing it
-// is the answer the set-up waits for.
+// The trial-hero offer of the battle's set-up: an ally card for a rewarded ad, or the close.
+// Closing it, with or without the card, is the answer the set-up waits for.
 class PopupTryHero final : public Vardo::Core::Popup {
 public:
-    void OnShow() override;
+    void Close() override;
 };

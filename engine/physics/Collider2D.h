@@ -22,7 +22,7 @@ struct WorldShape;
 // to each side that heard the enter and is still active, not deactivated in between. A destroyed
 // side keeps its name, tag, object and components until its exits went out (handles to it read
 // null at once). A handler may kill, disable or pool either side: the pair's remaining messages of
-// that step are dropped.
+// that step are dropped (Physics2D::AfterMessages puts such a kill off until both sides heard).
 class Collider2D : public Behaviour {
 public:
     ~Collider2D() override;

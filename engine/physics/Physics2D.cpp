@@ -21,6 +21,10 @@ void Physics2D::Simulate(float dt) {
     world.SendMessages();
 }
 
+void Physics2D::AfterMessages(std::function<void()> work) {
+    PhysicsWorld::Get().AfterMessages(std::move(work));
+}
+
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Ref<Collider2D>> results,
                                      int layerMask) {
     return PhysicsWorld::Get().OverlapCircle(point, radius, results, layerMask);

@@ -4,6 +4,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/physics/RaycastHit2D.h"
 
+#include <functional>
 #include <limits>
 #include <span>
 
@@ -30,6 +31,11 @@ public:
     // One step of `dt` seconds: bodies move, contacts are brought up to date, then the trigger
     // messages go out. The runtime calls it; not to be called from a trigger message.
     static void Simulate(float dt);
+
+    // From a trigger message: runs `work` once every message of this step has gone out, so a kill
+    // asked for by one side of a pair does not keep the other side from hearing the contact.
+    // Anywhere else: runs it at once.
+    static void AfterMessages(std::function<void()> work);
 
     // Fills `results` with colliders on `layerMask` that overlap the circle, up to its size;
     // returns how many it wrote.

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void SyncColliders();
     void Step(float dt, Vector2 gravity);
     void SendMessages();
+    // Runs `work` once the messages now going out are all delivered; at once outside them.
+    void AfterMessages(std::function<void()> work);
 
     int OverlapCircle(Vector2 point, float radius, std::span<Ref<Collider2D>> results, int layerMask);
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
@@ -175,6 +178,7 @@ private:
     std::vector<Remnant> remnants_;
     Targets scratch_;
     std::vector<Ref<Behaviour>> delivering_;
+    std::vector<std::function<void()>> afterMessages_;
     std::array<uint32_t, 32> collides_;
     uint64_t bodyEpoch_ = 1;
     uint64_t stepCount_ = 0;

@@ -25,19 +25,33 @@ bool PhysicsWorld::Receives(const Ref<Collider2D>& ref, uint32_t sleeps) {
 }
 
 void PhysicsWorld::SendMessages() {
-    struct Sending {
-        bool& flag;
-        explicit Sending(bool& f) : flag(f) { flag = true; }
-        ~Sending() { flag = false; }
-    } sending(sending_);
-    for (const Message& m : messages_) {
-        if (m.kind == Kind::Exit)
-            SendExit(m);
-        else
-            SendContact(m);
+    {
+        struct Sending {
+            bool& flag;
+            explicit Sending(bool& f) : flag(f) { flag = true; }
+            ~Sending() { flag = false; }
+        } sending(sending_);
+        for (const Message& m : messages_) {
+            if (m.kind == Kind::Exit)
+                SendExit(m);
+            else
+                SendContact(m);
+        }
+        messages_.clear();
+        ReleaseRemnants();
     }
-    messages_.clear();
-    ReleaseRemnants();
+    // Work that handlers put off; it may put off more, which then runs at once.
+    std::vector<std::function<void()>> work;
+    work.swap(afterMessages_);
+    for (auto& w : work)
+        w();
+}
+
+void PhysicsWorld::AfterMessages(std::function<void()> work) {
+    if (sending_)
+        afterMessages_.push_back(std::move(work));
+    else
+        work();
 }
 
 Collider2D* PhysicsWorld::Named(const Ref<Collider2D>& ref, int id) const {

@@ -44,4 +44,12 @@ Vector2 Bone::LocalToWorld(Vector2 local) const {
     return {a_ * local.x + b_ * local.y + worldX_, c_ * local.x + d_ * local.y + worldY_};
 }
 
+Vector2 Bone::WorldToLocal(Vector2 world) const {
+    const float det = a_ * d_ - b_ * c_;
+    if (std::abs(det) < 1e-12f)
+        return {};
+    const float dx = world.x - worldX_, dy = world.y - worldY_;
+    return {(d_ * dx - b_ * dy) / det, (a_ * dy - c_ * dx) / det};
+}
+
 } // namespace engine::skeletal

@@ -25,8 +25,10 @@ public:
     float worldY() const { return worldY_; }
     Vector2 worldPosition() const { return {worldX_, worldY_}; }
     float worldRotation() const;
-    // Skeleton space of a point given in the bone's own space.
+    // Skeleton space of a point given in the bone's own space, and back (a collapsed bone maps
+    // everything to its origin).
     Vector2 LocalToWorld(Vector2 local) const;
+    Vector2 WorldToLocal(Vector2 world) const;
 
 private:
     const BoneData* data_;

@@ -19,6 +19,9 @@ void BoneFollower::Follow() {
         return;
     Vector3 here = transform().position();
     transform().SetPosition({p->x, p->y, here.z});
+    if (followBoneRotation)
+        if (auto angle = s->BoneWorldRotation(boneName_))
+            transform().SetEulerAngles({0.f, 0.f, *angle});
 }
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine::skeletal {
@@ -13,6 +17,8 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : data_(std::move(d
     slots_.reserve(data_->slots.size());
     for (const auto& s : data_->slots)
         slots_.push_back({&s, s.attachment, s.color});
+    for (const auto& c : data_->aimConstraints)
+        aimConstraints_.push_back({&c, std::nullopt});
     UpdateWorldTransform();
 }
 
@@ -20,6 +26,13 @@ Bone* Skeleton::FindBone(std::string_view name) {
     for (auto& b : bones_)
         if (b.name() == name)
             return &b;
+    return nullptr;
+}
+
+AimConstraint* Skeleton::FindAimConstraint(std::string_view name) {
+    for (auto& c : aimConstraints_)
+        if (c.data->name == name)
+            return &c;
     return nullptr;
 }
 
@@ -85,6 +98,36 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     for (auto& b : bones_)
         b.UpdateWorldTransform(x, y, scaleX, scaleY);
+    for (const auto& c : aimConstraints_)
+        if (c.target)
+            Aim(c);
+}
+
+void Skeleton::Aim(const AimConstraint& constraint) {
+    const AimConstraintData& data = *constraint.data;
+    Bone& bone = bones_[data.bone];
+    // The target in the space the bone's own position and rotation are given in.
+    Vector2 local;
+    if (Bone* parent = bone.parent())
+        local = parent->WorldToLocal(*constraint.target);
+    else if (scaleX != 0.f && scaleY != 0.f)
+        local = {(constraint.target->x - x) / scaleX, (constraint.target->y - y) / scaleY};
+    else
+        return;
+    const float dx = local.x - bone.x, dy = local.y - bone.y;
+    if (dx * dx + dy * dy < 1e-12f)
+        return;
+    float angle = std::atan2(dy, dx) * Mathf::Rad2Deg;
+    if (bone.scaleX < 0.f)
+        angle += 180.f;
+    if (data.limited) {
+        const float middle = (data.minRotation + data.maxRotation) / 2.f;
+        angle = std::clamp(middle + Mathf::DeltaAngle(middle, angle), data.minRotation, data.maxRotation);
+    }
+    bone.rotation = angle;
+    // Parents come before children, so the bone and everything under it follow from here.
+    for (size_t i = static_cast<size_t>(data.bone); i < bones_.size(); ++i)
+        bones_[i].UpdateWorldTransform(x, y, scaleX, scaleY);
 }
 
 } // namespace engine::skeletal

@@ -5,6 +5,7 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@ struct Slot {
     const SlotData* data = nullptr;
     std::string attachmentName;
     Color color = Color::white();
+};
+
+// An aim constraint of a posed skeleton: the point, in skeleton space, its bone turns toward; none
+// leaves the bone in the animation's pose.
+struct AimConstraint {
+    const AimConstraintData* data = nullptr;
+    std::optional<Vector2> target;
 };
 
 // A posed instance of skeleton data: bones, slots and the skin it wears.
@@ -35,6 +43,8 @@ public:
     const std::vector<Slot>& slots() const { return slots_; }
     Bone* FindBone(std::string_view name);
     Slot* FindSlot(std::string_view name);
+    std::vector<AimConstraint>& aimConstraints() { return aimConstraints_; }
+    AimConstraint* FindAimConstraint(std::string_view name);
 
     // The skin worn; attachments it lacks come from the data's default skin. A skin change keeps
     // each slot's attachment name; callers put the slots back to set-up when they want that.
@@ -53,6 +63,9 @@ public:
     void SetToSetupPose();
     void SetBonesToSetupPose();
     void SetSlotsToSetupPose();
+    // World transforms of the bones from their local values, then the aim constraints with a
+    // target, in the data's order, each turning its bone (the local rotation it writes stands
+    // until the next pose) and moving the bones under it.
     void UpdateWorldTransform();
 
     // Skeleton-space offset and flip (-1) of the whole figure.
@@ -60,9 +73,12 @@ public:
     float scaleX = 1.f, scaleY = 1.f;
 
 private:
+    void Aim(const AimConstraint& constraint);
+
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Bone> bones_;
     std::vector<Slot> slots_;
+    std::vector<AimConstraint> aimConstraints_;
     std::shared_ptr<const Skin> skin_;
 };
 

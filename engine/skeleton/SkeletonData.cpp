@@ -26,6 +26,13 @@ int SkeletonData::FindSlotIndex(std::string_view slotName) const {
     return -1;
 }
 
+const AimConstraintData* SkeletonData::FindAimConstraint(std::string_view constraintName) const {
+    for (const auto& c : aimConstraints)
+        if (c.name == constraintName)
+            return &c;
+    return nullptr;
+}
+
 std::shared_ptr<const Skin> SkeletonData::FindSkin(std::string_view skinName) const {
     for (const auto& s : skins)
         if (s->name() == skinName)

@@ -159,6 +159,28 @@ void ReadSkins(const json& root, SkeletonData& d) {
     }
 }
 
+void ReadAimConstraints(const json& root, SkeletonData& d) {
+    for (const auto& c : Array(root, "aim", kMaxBones)) {
+        Check(c.is_object(), "an aim constraint is not an object");
+        AimConstraintData aim;
+        aim.name = Text(c, "name");
+        Check(!aim.name.empty(), "an aim constraint has no name");
+        Check(!d.FindAimConstraint(aim.name), "aim constraint " + aim.name + " is listed twice");
+        aim.bone = d.FindBoneIndex(Text(c, "bone"));
+        Check(aim.bone >= 0, "aim constraint " + aim.name + " has no known bone");
+        const bool hasMin = Field(c, "minRotation") != nullptr, hasMax = Field(c, "maxRotation") != nullptr;
+        Check(hasMin == hasMax, "aim constraint " + aim.name + " needs both limits or none");
+        if (hasMin) {
+            aim.limited = true;
+            aim.minRotation = Number(c, "minRotation", 0.f);
+            aim.maxRotation = Number(c, "maxRotation", 0.f);
+            Check(aim.minRotation <= aim.maxRotation && aim.maxRotation - aim.minRotation <= 360.f,
+                  "aim constraint " + aim.name + " has limits out of order or wider than a turn");
+        }
+        d.aimConstraints.push_back(std::move(aim));
+    }
+}
+
 float ReadKeys(const json& keys, int width, std::vector<float>& times, std::vector<float>& values,
                const std::string& where) {
     Check(keys.is_array() && !keys.empty() && keys.size() <= kMaxKeys, "bad keys in " + where);
@@ -272,6 +294,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataAsset::Parse(std::string name, c
         ReadBones(root, *d);
         ReadSlots(root, *d);
         ReadSkins(root, *d);
+        ReadAimConstraints(root, *d);
         for (const auto& [animName, a] : Object(root, "animations", kMaxAnimations).items())
             d->animations.push_back(ReadAnimation(animName, a, *d));
         ReadMix(root, *d);

@@ -28,13 +28,16 @@ namespace engine {
 //                "slots": {"arm": {"attachment": [[0, "arm"], [0.8, null]]}},
 //                "events": [{"name": "hit", "time": 0.5, "int": 0, "float": 0, "string": ""}]}
 //     },
-//     "mix": {"default": 0.1, "pairs": [{"from": "run", "to": "idle", "duration": 0.2}]}
+//     "mix": {"default": 0.1, "pairs": [{"from": "run", "to": "idle", "duration": 0.2}]},
+//     "aim": [ {"name": "aim", "bone": "arm", "minRotation": -30, "maxRotation": 60} ]
 //   }
 //
 // Bones list parents before children; slots are in draw order, back to front; the first skin
 // should be "default" (attachments other skins lack come from it). Keys are [time, values...]:
 // translations add to the set-up position, rotations add degrees, scales multiply. A missing
-// duration is the last key's or event's time. Sizes are bounded; a file that breaks the format is
+// duration is the last key's or event's time. An aim constraint turns its bone toward a target the
+// game binds by the constraint's name; its limits (both or neither) bound the bone's rotation
+// relative to its parent. Sizes are bounded; a file that breaks the format is
 // refused with an error line.
 class SkeletonDataAsset final {
 public:

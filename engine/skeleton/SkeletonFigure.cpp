@@ -4,8 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -50,6 +54,7 @@ template <class Base> void SkeletonFigure<Base>::Initialize(bool overwrite) {
     if (!startingAnimation.empty())
         state_->SetAnimation(0, startingAnimation, startingLoop);
     state_->Apply(*skeleton_);
+    UpdateAimTargets();
     skeleton_->UpdateWorldTransform();
 }
 
@@ -75,6 +80,58 @@ std::optional<Vector3> SkeletonFigure<Base>::BoneWorldPosition(std::string_view 
     return this->transform().TransformPoint({b->worldX(), b->worldY(), 0.f});
 }
 
+template <class Base>
+std::optional<float> SkeletonFigure<Base>::BoneWorldRotation(std::string_view bone) const {
+    if (!skeleton_)
+        return std::nullopt;
+    const skeletal::Bone* b = skeleton_->FindBone(bone);
+    if (!b)
+        return std::nullopt;
+    const Transform& t = this->transform();
+    // Through the object's transform as a whole, so a mirrored figure points the other way.
+    const Vector3 from = t.TransformPoint({b->worldX(), b->worldY(), 0.f});
+    const Vector2 tip = b->LocalToWorld({1.f, 0.f});
+    const Vector3 to = t.TransformPoint({tip.x, tip.y, 0.f});
+    return std::atan2(to.y - from.y, to.x - from.x) * Mathf::Rad2Deg;
+}
+
+template <class Base>
+bool SkeletonFigure<Base>::SetAimTarget(std::string_view constraint, GameObject* target) {
+    if (data_ && !data_->FindAimConstraint(constraint)) {
+        Debug::LogWarning("Skeleton " + data_->name + " has no aim constraint " + std::string(constraint));
+        return false;
+    }
+    auto it = std::find_if(aimBindings_.begin(), aimBindings_.end(),
+                           [&](const AimBinding& b) { return b.constraint == constraint; });
+    if (!target) {
+        if (it != aimBindings_.end())
+            aimBindings_.erase(it);
+        if (skeleton_)
+            if (auto* c = skeleton_->FindAimConstraint(constraint))
+                c->target.reset();
+        return true;
+    }
+    if (it == aimBindings_.end())
+        aimBindings_.push_back({std::string(constraint), Ref<GameObject>(target)});
+    else
+        it->target.Reset(target);
+    return true;
+}
+
+template <class Base> void SkeletonFigure<Base>::UpdateAimTargets() {
+    for (const auto& binding : aimBindings_) {
+        skeletal::AimConstraint* c = skeleton_->FindAimConstraint(binding.constraint);
+        if (!c)
+            continue;
+        if (GameObject* target = binding.target.get()) {
+            const Vector3 local = this->transform().InverseTransformPoint(target->transform().position());
+            c->target = Vector2{local.x, local.y};
+        } else {
+            c->target.reset();
+        }
+    }
+}
+
 template <class Base> void SkeletonFigure<Base>::Update() {
     if (!state_ || !skeleton_)
         return;
@@ -83,6 +140,7 @@ template <class Base> void SkeletonFigure<Base>::Update() {
     skeletal::Skeleton* skeleton = skeleton_.get();
     state->Update(dt);
     state->Apply(*skeleton);
+    UpdateAimTargets();
     skeleton->UpdateWorldTransform();
     Ref<SkeletonFigure> self(this);
     inUpdate_ = true;

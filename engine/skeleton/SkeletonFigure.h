@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -43,11 +45,26 @@ public:
 
     // A bone's position in world space (x and y from the skeleton, z of this object).
     std::optional<Vector3> BoneWorldPosition(std::string_view bone) const;
+    // The world angle about z, in degrees, that a bone's x axis points along.
+    std::optional<float> BoneWorldRotation(std::string_view bone) const;
+
+    // Binds the aim constraint of that name to an object of the scene: from then on, each update
+    // turns the constraint's bone toward the object's position; null unbinds it. The binding is
+    // kept by name across new skeleton data. False (with a warning) for a constraint the data
+    // lacks. A target that is destroyed leaves the bone to the animation.
+    bool SetAimTarget(std::string_view constraint, GameObject* target);
 
     void Update() override;
     std::string DumpInfo() const override;
 
 private:
+    struct AimBinding {
+        std::string constraint;
+        Ref<GameObject> target;
+    };
+    void UpdateAimTargets();
+
+    std::vector<AimBinding> aimBindings_;
     std::shared_ptr<const skeletal::SkeletonData> data_;
     std::unique_ptr<skeletal::Skeleton> skeleton_;
     std::unique_ptr<skeletal::AnimationState> state_;

@@ -1,6 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
 #include "battle/banners/PopupStage.h"
+#include "battle/boosters/BoosterButton.h"
 #include "battle/car/TrainManager.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/popups/BoosterPanel.h"
@@ -47,6 +48,12 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Takes the first drawn card of the open booster panel.
+void TakeFirstCard() {
+    auto* panel = PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>();
+    panel->parentBooster->children().front()->gameObject().GetComponent<BoosterButton>()->Select();
+}
 
 // The whole game, headless, from the start-up scene: a fresh profile lands in the first battle.
 class BattleTest : public ::testing::Test {
@@ -176,8 +183,7 @@ TEST_F(BattleTest, ARestStopFollowsTheThirdWave) {
     EXPECT_EQ(Alive(), 0);
     driver.RunSeconds(3.0);
     EXPECT_EQ(Alive(), 0) << "the wave waits for the booster";
-    auto* panel = PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>();
-    panel->Take();
+    TakeFirstCard();
     const float taken = engine::Time::time;
     ASSERT_TRUE(StepUntil([&] { return Alive() == 1; }, 3.0));
     EXPECT_GE(engine::Time::time - taken, 1.5f - 2 * kFrame);
@@ -260,7 +266,7 @@ TEST_F(BattleTest, ACollectionBattleRunsOnItsClock) {
     PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
     ASSERT_TRUE(
         StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
-    PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>()->Take();
+    TakeFirstCard();
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
     EXPECT_FLOAT_EQ(director->timeInGame, 60.f);
     int most = 0;
@@ -379,7 +385,7 @@ TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
     PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
     ASSERT_TRUE(
         StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
-    PopupManager::Instance()->GetPopup(PopupID::PopupBooster)->GetComponent<BoosterPanel>()->Take();
+    TakeFirstCard();
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
     driver.RunSeconds(15.0);
     EXPECT_EQ(director->enemiesCurrentAmount, 3);

@@ -25,12 +25,13 @@ int Count(const std::string& dump, const std::string& pattern) {
         std::distance(std::sregex_iterator(dump.begin(), dump.end(), re), std::sregex_iterator()));
 }
 
-// A fresh start, played as a new player: a touch ends the aiming hint's slow motion, then the run
-// goes on untouched until the walkers have worn the car down.
+// A fresh start, played as a new player: a touch ends the aiming hint's slow motion (2 s later the
+// drone card's hint slows time again, until its card is taken), then the run goes on untouched
+// until the walkers have worn the car down.
 std::string Play(const std::filesystem::path& d, const std::string& tag) {
     std::ofstream(d / (tag + ".script")) << "wait 17\ndrag 900 500 910 500 0.1\n"
-                                         << "wait 3\ndump " << (d / (tag + "_early.txt")).string() << "\n"
-                                         << "wait 55\ndump " << (d / (tag + "_late.txt")).string() << "\n"
+                                         << "wait 1\ndump " << (d / (tag + "_early.txt")).string() << "\n"
+                                         << "wait 1000\ndump " << (d / (tag + "_late.txt")).string() << "\n"
                                          << "hash " << (d / (tag + "_hash.txt")).string() << "\n"
                                          << "screenshot " << (d / (tag + ".png")).string() << "\n";
     std::string output;

@@ -12,11 +12,23 @@
 
 using namespace engine;
 
-// The shipped data keeps every pair of layers meeting.
-TEST(LayerMatrix, TheGamesDataLetsEveryLayerMeetEveryOther) {
+// The shipped data keeps apart only the shots that have nothing to meet: player shots among
+// themselves and with the car, enemy shots among themselves and with the enemies.
+TEST(LayerMatrix, TheGamesDataKeepsApartOnlyTheShotsPairs) {
+    const int bullet = LayerMask::NameToLayer("Bullet");
+    const int enemyBullet = LayerMask::NameToLayer("EnemyBullet");
+    const int car = LayerMask::NameToLayer("Car");
+    const int enemy = LayerMask::NameToLayer("Enemy");
+    auto apart = [&](int a, int b) {
+        auto is = [&](int x, int y) {
+            return (a == x && b == y) || (a == y && b == x);
+        };
+        return is(bullet, bullet) || is(bullet, car) || is(enemyBullet, enemyBullet) ||
+               is(enemyBullet, enemy);
+    };
     for (int a = 0; a < LayerMask::kLayerCount; ++a)
         for (int b = 0; b < LayerMask::kLayerCount; ++b)
-            EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(a, b)) << a << " " << b;
+            EXPECT_EQ(Physics2D::GetIgnoreLayerCollision(a, b), apart(a, b)) << a << " " << b;
 }
 
 TEST(LayerMatrix, PairsNamedInTheDataNeverMeetAndUnknownNamesAreReported) {

@@ -141,7 +141,7 @@ TEST(LayerMask, NamesComeFromTheEngineAndTheGamesData) {
     EXPECT_GE(LayerMask::NameToLayer("Car"), 8);
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
     EXPECT_EQ(LayerMask::LayerToName(40), "");
-    LayerMask::SetLayerName(20, "Bullet");
-    EXPECT_EQ(LayerMask::GetMask({"Bullet", "Nope", "Default"}), (1 << 20) | 1);
+    LayerMask::SetLayerName(20, "Spare");
+    EXPECT_EQ(LayerMask::GetMask({"Spare", "Nope", "Default"}), (1 << 20) | 1);
     EXPECT_THROW(LayerMask::SetLayerName(32, "x"), std::out_of_range);
 }

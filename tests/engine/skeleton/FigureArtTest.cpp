@@ -25,6 +25,7 @@ TEST(FigureArt, EveryAttachmentOfTheGameFiguresIsItsSvg) {
           "char_blue",     "char_captain", "char_cyclops", "char_huggy",   "char_police",    "char_superman",
           "char_deadpool", "char_fireman", "char_flash",   "char_ironman", "char_red",       "char_spiderman",
           "char_minion",   "char_pikachu", "char_pooh",    "char_shipper", "char_wolverine", "char_yellow"}},
+        {"Gun", {"gun_1", "gun_2", "gun_3", "gun_4", "gun_5", "gun_6"}},
     };
     for (const Case& c : cases) {
         auto data = SkeletonDataAsset::Load(c.figure);

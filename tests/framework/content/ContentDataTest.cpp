@@ -51,7 +51,7 @@ std::set<std::string> EmittedIds() {
 
 // The car already asks for its gun and its allies, whose figures have not been made yet: it logs
 // and goes on without them. Each leaves this list in the commit that adds its template.
-const std::set<std::string> kFiguresToCome = {"GunCar", "WitchChar", "drone_1", "plane1"};
+const std::set<std::string> kFiguresToCome = {"drone_1", "enemy_hit_bazoka_1"};
 
 } // namespace
 
