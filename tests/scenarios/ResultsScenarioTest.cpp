@@ -38,12 +38,15 @@ int Count(const std::string& text, const std::string& pattern) {
         std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 
-// A new player's first battle, its aiming hint ended by a touch, then ended by the HUD's test
-// button and played out through the result popups by taps.
+// A new player's first battle, its aiming hint ended by a touch and its booster hint by calling
+// in the drone, then ended by the HUD's test button and played out through the result popups by
+// taps.
 std::string PlayBattle(const std::filesystem::path& d, const std::string& tag, const std::string& ending,
                        std::string& output) {
-    std::ofstream(d / (tag + ".script")) << "wait 17\ndrag 900 500 910 500 0.1\nwait 3\n"
-                                         << ending << "hash " << (d / (tag + "_hash.txt")).string() << "\n";
+    std::ofstream(d / (tag + ".script"))
+        << "wait 17\ndrag 900 500 910 500 0.1\nwait 4\n"
+        << "tap Canvas/PlayingPanelController/parentBooster/slot0/ButtonBoosterVip\nwait 2\n"
+        << ending << "hash " << (d / (tag + "_hash.txt")).string() << "\n";
     EXPECT_EQ(RunGame("--seed 7 --data-dir " + (d / (tag + "_data")).string() + " --script " +
                           (d / (tag + ".script")).string(),
                       output),
@@ -58,7 +61,7 @@ TEST(ResultsScenario, AWonBattleIsClaimedAndComesHome) {
     railfort::testing::TempDataDir dir;
     const std::filesystem::path d = dir.path();
     auto ending = [&](const std::string& tag) {
-        return "battle win\nwait 14\ndump " + (d / (tag + "_popup.txt")).string() +
+        return "battle win\nwait 24\ndump " + (d / (tag + "_popup.txt")).string() +
                "\ntap PopupManager/PopupGameWin/Panel/btnClaim\nwait 25\ndump " +
                (d / (tag + "_home.txt")).string() + "\n";
     };
