@@ -1,6 +1,10 @@
 #include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
+#include "profile/records/UserData.h"
+
+#include "engine/serial/Serializer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +35,18 @@ int PaidGold(const std::string& output) {
 bool IsMultiple(int paid, int gold) {
     return paid == 2 * gold || paid == 3 * gold || paid == 5 * gold;
 }
+
+// The gold the saved profile in that data folder holds; -1 when it cannot be read.
+int SavedGold(const std::filesystem::path& data) {
+    auto read = engine::serial::Deserialize<UserData>(ReadAll(data / "UserDataPath"));
+    if (read.status != engine::serial::ReadStatus::Ok)
+        return -1;
+    auto it = read.value.items.find(ItemID::Gold);
+    return it == read.value.items.end() ? 0 : it->second;
+}
+
+// A first-run profile's gold.
+constexpr int kStartGold = 2000;
 
 int Count(const std::string& text, const std::string& pattern) {
     const std::regex re(pattern);
@@ -76,6 +92,7 @@ TEST(ResultsScenario, AWonBattleIsClaimedAndComesHome) {
     ASSERT_TRUE(std::regex_search(win, gold, std::regex("gold (\\d+)")));
     EXPECT_TRUE(IsMultiple(PaidGold(output), std::stoi(gold[1]))) << output;
     EXPECT_EQ(Count(output, "placement: EndGame\n"), 1) << "paid once";
+    EXPECT_EQ(SavedGold(d / "a_data"), kStartGold + PaidGold(output));
     const std::string home = ReadAll(d / "a_home.txt");
     EXPECT_NE(Line(home, "GameManager \\[").find("[state 0 mode 0"), std::string::npos)
         << Line(home, "GameManager");
@@ -110,6 +127,7 @@ TEST(ResultsScenario, ALostBattleIsDeclinedClaimedAndComesHome) {
     EXPECT_EQ(Line(defeat, "PopupRevive \\["), "");
     EXPECT_TRUE(IsMultiple(PaidGold(output), std::stoi(gold[1]))) << output;
     EXPECT_EQ(Count(output, "placement: EndGame\n"), 1) << "paid once";
+    EXPECT_EQ(SavedGold(d / "lose_data"), kStartGold + PaidGold(output));
     const std::string home = ReadAll(d / "home.txt");
     EXPECT_NE(Line(home, "GameManager \\[").find("[state 0 mode 0"), std::string::npos)
         << Line(home, "GameManager");
