@@ -1,4 +1,5 @@
 #include "battle/popups/BoosterPanel.h"
+
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
 #include "battle/boosters/BoosterButton.h"
@@ -7,6 +8,7 @@
 #include "battle/boosters/TryBoosterButton.h"
 #include "battle/car/TrainManager.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "enemies/EnemyBase.h"
 
 #include "framework/GameEvent.h"
 #include "framework/GameScene.h"
@@ -303,6 +305,55 @@ TEST_F(FirstBattle, TheGameRunsSlowUntilTheDroneCardIsTaken) {
     EXPECT_FALSE(GameScene::main()->popupPlaying->panelTut->activeSelf());
     driver.RunSeconds(2.0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+}
+
+} // namespace
+
+namespace {
+
+// An endless battle on auto-play: the rest stop after the fifth wave offers the panel, which takes
+// a card by itself; with Luckier in force a second panel follows once the first has closed, and
+// the car drives on to the next wave.
+class EndlessBattle : public BoosterBattle {
+protected:
+    void SetUp() override {
+        railfort::testing::StartedGame::SetUp();
+        user().Item(ItemID::TutGamePlay) = 1;
+        GlobalData::gameMode = GameMode::Endless;
+        engine::SceneManager::LoadScene("GameScene");
+        driver.StepFrames(2);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+    }
+
+    static void KillAll() {
+        for (const auto& e : std::vector(director().listEnemy))
+            if (EnemyBase* enemy = e.get())
+                enemy->TakeDamage(1e6f);
+    }
+};
+
+TEST_F(EndlessBattle, AutoPlayTakesCardsAtARestStopAndLuckierOffersASecondPanel) {
+    director().isAutoPlay = true;
+    ToThePanel();
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->gameState == GameState::Playing; }, 4.0));
+    ASSERT_EQ(boosters().boostersSelected.size(), 1u) << "the set-up's panel took its card by itself";
+    boosters().listBoost.push_back(NameBooster::Luckier);
+    for (double t = 0; t < 240.0 && !director().isWaitingForUpgrade; t += 0.5) {
+        KillAll();
+        driver.RunSeconds(0.5);
+    }
+    ASSERT_TRUE(director().isWaitingForUpgrade) << "the car stands at the rest stop";
+    EXPECT_EQ(director().waveOver, 5);
+    ASSERT_TRUE(StepUntil([] { return IsOpen(PopupID::PopupBooster); }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return BoosterManager::instance->boostersSelected.size() == 2; }, 2.0));
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::Instance()->trainManager->carState == CarState::Running; }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(PopupID::PopupBooster); }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(PopupID::PopupBooster); }, 1.0)) << "Luckier's second panel";
+    EXPECT_TRUE(director().isSelectLuckier);
+    ASSERT_TRUE(StepUntil([] { return BoosterManager::instance->boostersSelected.size() == 3; }, 2.0));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->enemiesCurrentAmount > 0; }, 5.0))
+        << "the next wave comes";
 }
 
 } // namespace
