@@ -216,7 +216,6 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     hud->panelTut = &tut.gameObject();
     tut.gameObject().SetActive(false);
 
-
     RectTransform& face =
         Rect("HealthIcon", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {8.f, -112.f}, {104.f, -16.f});
     face.gameObject().AddComponent<engine::Image>()->SetSprite(

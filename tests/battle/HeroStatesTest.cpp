@@ -3,6 +3,7 @@
 #include "battle/characters/CharacterAnim.h"
 #include "battle/gun/GunItem.h"
 #include "battle/heroes/states/CharStunState.h"
+#include "battle/states/CarRunningState.h"
 
 #include "profile/records/SkinChar.h"
 
@@ -90,28 +91,34 @@ TEST_F(HeroTest, AStunnedBotResumesAfterThreeSeconds) {
     EXPECT_FLOAT_EQ(bot.anim->TimeScale(), 1.f);
 }
 
-// A stunned player hero silences the gun for 3 s: the car's stun flag holds the fire routine and
-// the flash goes out; both come back while the battle goes on.
+// A stunned player hero silences the gun for 3 s: the car's fire routine runs on, but no shot
+// leaves while the car's stun flag holds and the flash stays out; then the shots resume.
 TEST_F(HeroTest, AStunnedHeroStopsTheGunForThreeSeconds) {
     TrainManager& t = Car();
-    engine::GameObject* gunObject = engine::GameObject::Create("Gun");
-    auto* gun = gunObject->AddComponent<GunItem>();
-    gun->gunFlash = engine::GameObject::Create("Flash", &gunObject->transform());
-    t.playerGun = gun;
+    t.SpawnGun(false);
+    GunItem* gun = t.playerGun.get();
+    ASSERT_NE(gun, nullptr);
     auto* hero =
         dynamic_cast<PlayerCharacterController*>(Talven::GameCore::ContentPoolable::Emit(ItemID::player_1));
     ASSERT_NE(hero, nullptr);
+    t.ChangeState<CarRunningState>();
+    t.StartShooting();
+    driver.RunSeconds(1.0);
+    ASSERT_TRUE(gun->gunFlash->activeSelf());
+    EXPECT_EQ(hero->anim->GetAnimID(), AnimID::shoot);
     hero->ChangeState<CharStunState>();
     EXPECT_TRUE(t.isStun);
     EXPECT_FALSE(gun->gunFlash->activeSelf());
     driver.RunSeconds(2.9);
     EXPECT_TRUE(t.isStun);
+    EXPECT_FALSE(gun->gunFlash->activeSelf());
     driver.RunSeconds(0.2);
     EXPECT_FALSE(t.isStun);
-    EXPECT_TRUE(gun->gunFlash->activeSelf());
     // It stays in the finding state, which does nothing for it.
-    EXPECT_EQ(hero->characterState, CharacterState::Stun);
     EXPECT_NE(dynamic_cast<CharFindingTargetState*>(hero->currentState.get()), nullptr);
+    gun->GunFlashOff();
+    driver.RunSeconds(gun->speedShoot + 0.05);
+    EXPECT_TRUE(gun->gunFlash->activeSelf()) << "the next shot lights the flash again";
 
     // A stun that a defeat ends leaves the gun quiet.
     hero->ChangeState<CharStunState>();

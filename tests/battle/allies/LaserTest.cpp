@@ -1,10 +1,14 @@
 #include "../CarFixture.h"
 
+#include "battle/allies/lasers/LightFlicker.h"
 #include "battle/allies/lasers/Zolt_DemoLasers.h"
 #include "battle/allies/lasers/Zolt_LaserDemo.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Light2D.h"
+
+#include <set>
 
 using namespace cartest;
 
@@ -122,4 +126,31 @@ TEST(LaserAim, AimHeights) {
     EXPECT_FLOAT_EQ(Zolt_DemoLasers::AimHeight(true, &boss), 2.f);
     EXPECT_FLOAT_EQ(Zolt_DemoLasers::AimHeight(true, &world), 2.f);
     EXPECT_FLOAT_EQ(Zolt_DemoLasers::AimHeight(false, nullptr), 2.f);
+}
+
+// The flicker keeps the light between its set-up brightness less the flicker and the set-up
+// brightness, never still; switched off, the light stays as it is.
+TEST(LightFlickerTest, WaversWithinItsBand) {
+    engine::Debug::SetEcho(false);
+    auto backend = engine::Backend::Create(engine::BackendKind::None);
+    engine::SceneManager::ActiveOrDefault();
+    engine::GameObject* go = engine::GameObject::Create("Glow");
+    auto* light = go->AddComponent<engine::Light2D>();
+    light->SetIntensity(2.f);
+    auto* flicker = go->AddComponent<LightFlicker>();
+    flicker->flickerIntensity = 0.5f;
+    engine::Driver driver;
+    std::set<float> seen;
+    for (int i = 0; i < 120; ++i) {
+        driver.StepFrames(1);
+        EXPECT_GE(light->intensity(), 1.5f);
+        EXPECT_LE(light->intensity(), 2.f);
+        seen.insert(light->intensity());
+    }
+    EXPECT_GT(seen.size(), 10u);
+    EXPECT_FLOAT_EQ(flicker->baseIntensity, 2.f);
+    flicker->flicker = false;
+    const float held = light->intensity();
+    driver.StepFrames(10);
+    EXPECT_FLOAT_EQ(light->intensity(), held);
 }
