@@ -37,8 +37,8 @@ struct NormalBoss {
 };
 
 constexpr NormalBoss kNormal[] = {
-    {ItemID::boss_2, Kind::Blue, {"boss_2", "default", 1.2f, {2.6f, 5.f}, 2.6f, 5.7f}, 4.f, 6.f},
-    {ItemID::boss_train, Kind::Train, {"boss_train", "default", 1.f, {6.f, 3.4f}, 1.9f, 4.9f}, 6.f, 7.f},
+    {ItemID::boss_2, Kind::Blue, {"boss_2", "default", 1.2f, {2.6f, 5.f}, 2.6f, 5.7f}, 4.f, 9.f},
+    {ItemID::boss_train, Kind::Train, {"boss_train", "default", 1.f, {6.f, 3.4f}, 1.9f, 5.6f}, 6.f, 10.f},
     {ItemID::boss_doorfigure,
      Kind::Door,
      {"boss_doorfigure", "default", 1.1f, {2.4f, 4.6f}, 2.5f, 5.4f},
@@ -49,7 +49,7 @@ constexpr NormalBoss kNormal[] = {
      {"boss_banban_red", "red", 1.2f, {2.6f, 5.2f}, 2.7f, 6.f},
      4.f,
      6.f},
-    {ItemID::boss_fly, Kind::Fly, {"boss_fly", "default", 1.3f, {2.6f, 2.f}, 0.f, 1.6f}, 9.f, 9.f},
+    {ItemID::boss_fly, Kind::Fly, {"boss_fly", "default", 1.3f, {2.6f, 2.f}, 0.f, 1.6f}, 9.f, 10.f},
 };
 
 void Common(EnemyBase& boss, ItemID id, TypeEnemy type) {
@@ -100,7 +100,7 @@ void BuildToilet(GameObject& root) {
     CharacterAnim& anim = BossFigure::Figure(root, look, ItemID::boss_toilet, skeleton);
     auto* boss = root.AddComponent<BossSkibidiToiletController>();
     Common(*boss, ItemID::boss_toilet, TypeEnemy::Boss_Normal);
-    boss->mauNoiTai = 500.f;
+    boss->mauNoiTai = 3000.f;
     boss->lazer[0] = Beam(root, *skeleton, "eye_l", "Lazer0");
     boss->lazer[1] = Beam(root, *skeleton, "eye_r", "Lazer1");
     BossFigure::Body(root, *boss, anim, look);
@@ -113,7 +113,7 @@ void BuildFish(GameObject& root) {
     auto* boss = root.AddComponent<BossHumanFishController>();
     Common(*boss, ItemID::boss_world_1, TypeEnemy::Boss_World);
     boss->indexBoss = 0;
-    boss->mauNoiTai = 500.f;
+    boss->mauNoiTai = 3000.f;
     BossFigure::Body(root, *boss, anim, look);
 }
 
@@ -123,7 +123,7 @@ void BuildTV(GameObject& root) {
     CharacterAnim& anim = BossFigure::Figure(root, look, ItemID::boss_world_2, skeleton);
     auto* boss = root.AddComponent<BossTVManController>();
     Common(*boss, ItemID::boss_world_2, TypeEnemy::Boss_World);
-    boss->mauNoiTai = 500.f;
+    boss->mauNoiTai = 3000.f;
     boss->posSongAm = &BossFigure::OnBone(root, *skeleton, "screen", "posSongAm");
     BossFigure::Body(root, *boss, anim, look);
 }
@@ -164,8 +164,8 @@ void Breath(GameObject& root, engine::SkeletonAnimation& skeleton, BossDragonCon
     box.setLayer(engine::LayerMask::NameToLayer("EnemyBullet"));
     auto* burn = box.AddComponent<engine::BoxCollider2D>();
     burn->SetIsTrigger(true);
-    burn->SetSize({5.f * scale, 1.6f * scale});
-    burn->SetOffset({-2.5f * scale, -0.2f * scale});
+    burn->SetSize({8.f * scale, 1.6f * scale});
+    burn->SetOffset({-4.f * scale, -0.2f * scale});
     burn->SetEnabled(false);
     dragon.fireDragon = fire;
     dragon.boxFire = burn;
@@ -177,7 +177,7 @@ void BuildDragon(GameObject& root, const Dragon& d) {
     CharacterAnim& anim = BossFigure::Figure(root, look, d.id, skeleton);
     auto* dragon = root.AddComponent<BossDragonController>();
     Common(*dragon, d.id, TypeEnemy::Boss_Normal);
-    dragon->distanceAttack = 8.f;
+    dragon->distanceAttack = 11.f;
     dragon->isDragonGreen = d.green;
     dragon->isDragonRed = d.red;
     dragon->isDragonBlue = d.blue;
