@@ -3,6 +3,7 @@
 #include "enemies/states/EnemyStates.h"
 
 #include "battle/GlobalData.h"
+#include "battle/bullets/BulletEnemyFly.h"
 #include "battle/car/TrainManager.h"
 #include "battle/characters/CharacterAnim.h"
 
@@ -80,10 +81,12 @@ void EnemyFlyController::Shoot() {
     engine::Transform* muzzle = bulletPos.get();
     if (!car || !muzzle)
         return;
-    if (Mirel_Game::Item* shot = Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_fly)) {
+    if (auto* shot = dynamic_cast<BulletEnemyFly*>(
+            Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_fly))) {
         shot->transform().SetParent(nullptr);
         shot->transform().SetPosition(muzzle->position());
         shot->transform().SetParent(&car->transform());
+        shot->Moving();
     }
     if (Mirel_Game::Item* flash = Talven::GameCore::ContentPoolable::Emit(ItemID::gun_flash_4)) {
         flash->transform().SetLocalScale({-1.f, 1.f, 1.f});

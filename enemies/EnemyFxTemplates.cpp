@@ -1,6 +1,6 @@
-// What a death leaves behind: the gold sparkle of the collection mode, the puff of a downed flyer
-// and the blast of a wrecked bike. All are short-lived effects that return to their pool by
-// themselves. (The coin that flies to the car is CoinFollower.)
+// What a death leaves behind: the gold sparkle of the collection mode, the puff of a downed flyer,
+// the blast of a wrecked bike and of a bomb on the car. All are short-lived effects that return
+// to their pool by themselves. (The coin that flies to the car is CoinFollower.)
 #include "battle/characters/FxItem.h"
 
 #include "engine/core/Behaviour.h"
@@ -41,7 +41,7 @@ void Coin(engine::GameObject& root, ItemID id) {
 engine::TemplateRegistration gold("FxGoldEnemyDie",
                                   [](engine::GameObject& r) { Coin(r, ItemID::FxGoldEnemyDie); });
 
-// A sprite that swells and fades, with a burst of sparks.
+// A sprite that swells over its short life, with a burst of sparks.
 class Burst final : public engine::Behaviour {
 public:
     void OnEnable() override {
@@ -77,6 +77,9 @@ void DeathFx(engine::GameObject& root, ItemID id, const char* sprite, const char
 
 engine::TemplateRegistration puff("smoke_2", [](engine::GameObject& r) {
     DeathFx(r, ItemID::smoke_2, "Art/Enemies/smoke_puff", "#e0fbfc");
+});
+engine::TemplateRegistration bombBlast("enemy_hit_bazoka_1", [](engine::GameObject& r) {
+    DeathFx(r, ItemID::enemy_hit_bazoka_1, "Art/Enemies/blast", "#ee6c4d");
 });
 engine::TemplateRegistration wreck("smoke_3", [](engine::GameObject& r) {
     DeathFx(r, ItemID::smoke_3, "Art/Enemies/blast", "#f4c542");

@@ -2,6 +2,7 @@
 
 #include "enemies/states/EnemyStates.h"
 
+#include "battle/bullets/BulletEnemy.h"
 #include "battle/car/TrainManager.h"
 
 #include "framework/content/ContentPoolable.h"
@@ -46,10 +47,12 @@ void EnemyMotobikeController::Shoot() {
     if (!car || !muzzle)
         return;
     engine::Vector3 aimAt = car->carPos ? car->carPos->position() : car->transform().position();
-    if (Mirel_Game::Item* shot = Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_1)) {
+    if (auto* shot =
+            dynamic_cast<BulletEnemy*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_1))) {
         shot->transform().SetPosition(muzzle->position());
         shot->transform().SetRotation(
             engine::Quaternion::FromToRotation(engine::Vector3::right(), aimAt - muzzle->position()));
+        shot->AddForce();
     }
     if (Mirel_Game::Item* flash = Talven::GameCore::ContentPoolable::Emit(ItemID::gun_flash_4)) {
         flash->transform().SetLocalScale({-1.f, 1.f, 1.f});

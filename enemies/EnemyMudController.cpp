@@ -2,6 +2,7 @@
 
 #include "enemies/states/EnemyStates.h"
 
+#include "battle/bullets/BulletEnemyFly.h"
 #include "battle/car/TrainManager.h"
 
 #include "framework/content/ContentPoolable.h"
@@ -35,7 +36,8 @@ void EnemyMudController::ThrowPoison() {
     engine::Transform* hand = bulletPos.get();
     if (!car || !hand)
         return;
-    Mirel_Game::Item* mud = Talven::GameCore::ContentPoolable::Emit(ItemID::bullett_mud_poison);
+    auto* mud =
+        dynamic_cast<BulletEnemyFly*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bullett_mud_poison));
     if (!mud)
         return;
     mud->transform().SetParent(nullptr);
@@ -43,4 +45,5 @@ void EnemyMudController::ThrowPoison() {
     mud->transform().SetPosition(hand->position());
     mud->gameObject().SetActive(true);
     mud->transform().SetParent(&car->transform());
+    mud->Moving();
 }

@@ -2,6 +2,7 @@
 
 #include "enemies/states/EnemyStates.h"
 
+#include "battle/bullets/BulletEnemyFly.h"
 #include "battle/car/TrainManager.h"
 
 #include "framework/content/ContentPoolable.h"
@@ -34,10 +35,12 @@ void EnemyPoisonController::ThrowPoison() {
     engine::Transform* hand = bulletPos.get();
     if (!car || !hand)
         return;
-    Mirel_Game::Item* flask = Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_poison);
+    auto* flask =
+        dynamic_cast<BulletEnemyFly*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bullet_enemy_poison));
     if (!flask)
         return;
     flask->transform().SetParent(nullptr);
     flask->transform().SetPosition(hand->position());
     flask->transform().SetParent(&car->transform());
+    flask->Moving();
 }

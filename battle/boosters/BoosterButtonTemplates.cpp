@@ -38,7 +38,9 @@ BoosterButton& Card(GameObject& root, BoosterST flavour, engine::Vector2 size, c
     auto* card = root.AddComponent<BoosterButton>();
     card->BoosterName = flavour;
     engine::Image& face = PopupLayout::Sprite(*rect, frame);
-    card->bg = &face;
+    // The panel card wears its card's frame; the round VIP button keeps its own.
+    if (flavour == BoosterST::BOOSTER)
+        card->bg = &face;
     auto* button = root.AddComponent<engine::Button>();
     button->SetTargetGraphic(&face);
     card->btnInter = button;

@@ -67,6 +67,13 @@ void BoosterManager::Awake() {
         boostersExtra = CardList("boostersExtra");
 }
 
+std::string BoosterManager::DumpInfo() const {
+    std::string info = "boosters";
+    for (NameBooster name : listBoost)
+        info.append(" ").append(ToString(name));
+    return info + " taken " + std::to_string(boostersSelected.size());
+}
+
 std::vector<Booster> BoosterManager::GetListBoosterRandom() {
     temp = boosters;
     for (const Booster& taken : boostersSelected)

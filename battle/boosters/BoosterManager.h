@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
 
     // Takes the card lists from the data when the scene did not fill them.
     void Awake() override;
+    // The boosters in force and the cards taken, for dumps.
+    std::string DumpInfo() const override;
 
     // The card records of the data, and one named list of them ("boosters", "unchanged", ...).
     static const std::vector<Booster>& Cards();

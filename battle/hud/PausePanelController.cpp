@@ -84,7 +84,7 @@ engine::TemplateRegistration pauseTemplate("PausePanelController", [](engine::Ga
     popup->popupID = PopupID::None;
     popup->isPause = true;
     popup->SetAnimator(&PopupLayout::OpenCloseAnimator(root));
-    RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 760.f});
+    RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {900.f, 700.f});
     PopupLayout::Sprite(panel, "Art/UI/Results/PanelRevive");
     RectTransform& title = PopupLayout::Placed("txtStages", panel, {0.5f, 1.f}, {700.f, 110.f});
     title.SetAnchoredPosition({0.f, -62.f});

@@ -199,7 +199,7 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
         Rect("parentBooster", root.transform(), {1.f, 0.f}, {1.f, 0.f}, {-900.f, 40.f}, {-40.f, 260.f});
     hud->parentBooster = &boosters.transform();
     for (int slot = 0; slot < kVipSlots; ++slot) {
-        const float right = -10.f - 215.f * static_cast<float>(slot);
+        const float right = -10.f - 215.f * static_cast<float>(kVipSlots - 1 - slot);
         RectTransform& at = Rect(("slot" + std::to_string(slot)).c_str(), boosters.transform(), {1.f, 0.5f},
                                  {1.f, 0.5f}, {right - 170.f, -60.f}, {right, 110.f});
         hud->listPosBooster.emplace_back(&at.transform());
@@ -215,7 +215,6 @@ engine::TemplateRegistration hudTemplate("PlayingPanelController", [](GameObject
     tutText->SetText("TAP TO CALL IN YOUR BOOSTER!");
     hud->panelTut = &tut.gameObject();
     tut.gameObject().SetActive(false);
-
 
     RectTransform& face =
         Rect("HealthIcon", root.transform(), {0.f, 1.f}, {0.f, 1.f}, {8.f, -112.f}, {104.f, -16.f});

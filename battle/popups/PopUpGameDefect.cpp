@@ -170,10 +170,6 @@ void PopUpGameDefect::OnNoThanks() {
         audio->StopSound();
 }
 
-void PopUpGameDefect::OnPlay() {
-    Click();
-}
-
 void PopUpGameDefect::OnClaim(std::int32_t claimGold, std::int32_t itemDotPha, std::int32_t bua,
                               engine::Vector3) {
     if (std::exchange(paid_, true))

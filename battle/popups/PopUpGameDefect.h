@@ -46,7 +46,6 @@ public:
     void Update() override;
     void OnClaimClick();
     void OnNoThanks();
-    void OnPlay();
     void OnClaim(std::int32_t claimGold, std::int32_t itemDotPha, std::int32_t bua, engine::Vector3 at = {});
     void Close() override;
 

@@ -51,7 +51,6 @@ void PopupDefeat2::OnShow() {
                 ItemDropUI::Spawn(ItemDropUI::kCoinDrop, *group, "hammer", director->bua, false);
         }
     }
-    coins.Record();
 }
 
 // The same mode again, and in the campaign the same level.
@@ -62,10 +61,6 @@ void PopupDefeat2::Retry() {
 void PopupDefeat2::ClickUpgrade() {
     GlobalData::isOpenUpgrade = true;
     Close();
-}
-
-void PopupDefeat2::Clickclaim() {
-    coins.Play();
 }
 
 void PopupDefeat2::Close() {
@@ -106,7 +101,6 @@ engine::TemplateRegistration defeat2Template("PopupDefeat2", [](engine::GameObje
     RectTransform& close = PopupLayout::Placed("btnClose", panel, {1.f, 1.f}, {100.f, 100.f});
     close.SetAnchoredPosition({-20.f, -20.f});
     popup->btnClose = &PopupLayout::MakeButton(close, "Art/Home/Settings/Close");
-    ResultLayout::Coins(root, popup->coins);
 });
 
 } // namespace

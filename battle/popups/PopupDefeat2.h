@@ -1,7 +1,5 @@
 #pragma once
 
-#include "battle/popups/CoinPile.h"
-
 #include "framework/popup/Popup.h"
 
 #include "engine/core/Ref.h"
@@ -18,12 +16,10 @@ public:
     engine::Ref<engine::Button> btnReplay;
     engine::Ref<engine::Button> btnUpgrade;
     engine::Ref<engine::Transform> groupItemDrop;
-    CoinPile coins;
 
     void OnEnable() override;
     void OnShow() override;
     void Retry();
     void ClickUpgrade();
-    void Clickclaim();
     void Close() override;
 };

@@ -102,10 +102,6 @@ engine::Routine PopupEndGame::CloseLater() {
     Close();
 }
 
-void PopupEndGame::OnPlay() {
-    Click();
-}
-
 void PopupEndGame::Close() {
     if (isClosing())
         return;
@@ -134,10 +130,14 @@ engine::TemplateRegistration endGameTemplate("PopupEndGame", [](engine::GameObje
     wreck.SetAnchoredPosition({0.f, ResultLayout::kCrestY});
     popup->bgLoseImgage = &PopupLayout::Sprite(wreck, "Art/UI/Results/BrokenCar");
     popup->bgLoseImgage->SetRaycastTarget(false);
+    wreck.gameObject().SetActive(false);
     RectTransform& earn = PopupLayout::Placed("txtEarn", panel, {0.5f, 0.5f}, {600.f, 120.f});
     earn.SetAnchoredPosition({0.f, ResultLayout::kDropRowY});
-    popup->txtEarn = &PopupLayout::Label(earn, 90);
-    popup->txtEarn->SetColor(*engine::Color::FromHex("#f4c542"));
+    popup->txtEarn = &PopupLayout::Label(earn, 90, "0");
+    RectTransform& coin = PopupLayout::Placed("coin", panel, {0.5f, 0.5f}, {130.f, 130.f});
+    coin.SetAnchoredPosition({-260.f, ResultLayout::kDropRowY});
+    PopupLayout::Sprite(coin, "Sprite/ItemDrop/coin").SetRaycastTarget(false);
+    popup->txtEarn->SetColor(*engine::Color::FromHex("#293241"));
     ResultLayout::Sweep(panel, popup->sweep, ResultLayout::kSweepY);
     engine::Text* reward = nullptr;
     popup->btnClaim =

@@ -41,7 +41,6 @@ public:
     void Update() override;
     void OnClaimClick();
     void OnNoThanks();
-    void OnPlay();
     void Close() override;
 
 private:

@@ -18,6 +18,9 @@ constexpr double kTimeSlack = 1e-6;
 struct SchedulerState {
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::unordered_map<uint64_t, RoutineTask*> byId;
+    // Unfinished routines per owner: most objects killed in a busy frame own none, and stopping
+    // theirs must not walk every routine of the game.
+    std::unordered_map<const Behaviour*, size_t> byOwner;
     uint64_t nextId = 0;
     // How many routines wait on each kind, so passes with nothing to do cost nothing.
     std::array<size_t, static_cast<size_t>(WaitKind::FixedUpdate) + 1> waiting{};
@@ -52,7 +55,10 @@ void Destroy(RoutineTask& t) {
         t.top = {};
     }
     t.finished = true;
-    State().byId.erase(t.id);
+    auto& s = State();
+    s.byId.erase(t.id);
+    if (auto it = s.byOwner.find(t.owner); it != s.byOwner.end() && --it->second == 0)
+        s.byOwner.erase(it);
 }
 
 void Resume(RoutineTask& t) {
@@ -217,6 +223,7 @@ Coroutine RoutineScheduler::Start(const Behaviour& owner, Routine routine) {
     handle.promise().task = task.get();
     RoutineTask& t = *task;
     s.byId[t.id] = &t;
+    ++s.byOwner[&owner];
     s.tasks.push_back(std::move(task));
     uint64_t id = t.id;
     Resume(t);
@@ -234,6 +241,8 @@ void RoutineScheduler::Stop(Coroutine handle) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+    if (!State().byOwner.contains(&owner))
+        return;
     for (auto& t : State().tasks) {
         if (t->owner != &owner || t->finished)
             continue;
@@ -275,6 +284,7 @@ void RoutineScheduler::Reset() {
             Destroy(*t);
     State().tasks.clear();
     State().byId.clear();
+    State().byOwner.clear();
 }
 
 } // namespace engine

@@ -68,6 +68,9 @@ struct Mathf final {
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, velocity, smoothTime, Infinity, deltaTime);
     }
+    // Smooth gradient noise over the plane, about 0 to 1 (it may stray a little outside); the same
+    // point always gives the same value, and neighbouring points give neighbouring values.
+    static float PerlinNoise(float x, float y);
     static float SmoothStep(float from, float to, float t) {
         t = Clamp01(t);
         t = -2.f * t * t * t + 3.f * t * t;

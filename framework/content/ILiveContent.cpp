@@ -2,17 +2,25 @@
 
 #include "engine/core/Templates.h"
 
-#include <algorithm>
-
 namespace Talven::GameCore {
 
 void ILiveContent::Add(ILiveContent& copy) {
     copy.Initialize();
+    copy.liveIndex_ = all.size();
     all.emplace_back(&copy);
 }
 
 void ILiveContent::RemoveFromLive() {
-    std::erase_if(all, [this](const engine::Ref<ILiveContent>& e) { return e.get() == this; });
+    const std::size_t at = liveIndex_;
+    liveIndex_ = static_cast<std::size_t>(-1);
+    if (at >= all.size() || all[at].get() != this)
+        return;
+    if (at + 1 < all.size()) {
+        all[at] = all.back();
+        if (ILiveContent* moved = all[at].get())
+            moved->liveIndex_ = at;
+    }
+    all.pop_back();
 }
 
 void ILiveContent::Kill() {

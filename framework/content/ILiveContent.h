@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Talven::GameCore {
@@ -36,6 +37,9 @@ protected:
 private:
     friend class Content;
     engine::Ref<engine::GameObject> _original;
+    // Where this copy sits on the live list: a busy frame kills hundreds of copies, so leaving it
+    // must not search the list.
+    std::size_t liveIndex_ = static_cast<std::size_t>(-1);
 };
 
 } // namespace Talven::GameCore

@@ -278,6 +278,16 @@ TEST_F(ResultsTest, ARevivePaysByAdAndClosesOnlyItsOwnPopup) {
     EXPECT_TRUE(IsOpen(PopupID::PopupClaimItem));
     EXPECT_FALSE(IsOpen(PopupID::PopupRevive));
     EXPECT_FALSE(IsOpen(PopupID::PopupGameDefeact));
+
+    // The next loss of the battle offers the revive afresh.
+    popups().CloseCurrentPopup();
+    driver.RunSeconds(1.0);
+    GameEvent::OnPlayerLose.Invoke();
+    ASSERT_TRUE(StepUntil([] { return IsOpen(PopupID::PopupRevive); }, 1.0));
+    EXPECT_EQ(revive->timeText->text(), "10");
+    EXPECT_FALSE(revive->answered());
+    EXPECT_FALSE(revive->nothanks->gameObject().activeSelf());
+    EXPECT_TRUE(revive->revive->interactable());
 }
 
 // No-thanks ends the battle once: the defeat gold is a third of the level's, paid into the

@@ -1,6 +1,7 @@
 #include "CarFixture.h"
 
 #include "battle/boosters/BoosterButton.h"
+#include "battle/gun/GunItem.h"
 #include "battle/states/CarRunningState.h"
 #include "battle/states/CarStopState.h"
 
@@ -98,28 +99,42 @@ TEST_F(CarTest, TheDrawOffersTwoDifferentCardsNotTakenBefore) {
     EXPECT_FALSE(boosters->GetBoosterExtraRandom());
 }
 
-// What each card does once taken: the effects read from the list stay in it; the car's one-off
-// effects (health, shield, airstrike, allies) are applied and their names used up.
-TEST_F(CarTest, EachTakenCardActsOnTheCar) {
+// What each card does once taken: the effects read from the list stay in it (the gun's fire
+// interval follows the speed cards); the car's one-off effects (health, shield, airstrike) are
+// applied and their names used up.
+TEST_F(CarTest, EachTakenCardActsOnTheCarAndTheGun) {
     struct Case {
         NameBooster name;
         bool staysInForce;
         float health; // of 400, from 100
         float shield;
+        float interval; // share of the gun's base interval
     };
     const std::vector<Case> cases{
-        {NameBooster::PercentDamage10, true, 100.f, 0.f},  {NameBooster::PercentDamage15, true, 100.f, 0.f},
-        {NameBooster::PercentSpeed10, true, 100.f, 0.f},   {NameBooster::PercentSpeed15, true, 100.f, 0.f},
-        {NameBooster::PercentSpeed20, true, 100.f, 0.f},   {NameBooster::PercentHealth20, false, 180.f, 0.f},
-        {NameBooster::PercentHealth50, false, 300.f, 0.f}, {NameBooster::DuoBullet, true, 100.f, 0.f},
-        {NameBooster::ConeBullet, true, 100.f, 0.f},       {NameBooster::SeriBullet, true, 100.f, 0.f},
-        {NameBooster::BulletBounc, true, 100.f, 0.f},      {NameBooster::Shield, false, 100.f, 200.f},
-        {NameBooster::Plane, false, 100.f, 0.f},           {NameBooster::Strength, true, 100.f, 0.f},
-        {NameBooster::Wealthier, true, 100.f, 0.f},        {NameBooster::Luckier, true, 100.f, 0.f},
-        {NameBooster::Healing, true, 100.f, 0.f},
+        {NameBooster::PercentDamage10, true, 100.f, 0.f, 1.f},
+        {NameBooster::PercentDamage15, true, 100.f, 0.f, 1.f},
+        {NameBooster::PercentSpeed10, true, 100.f, 0.f, 0.9f},
+        {NameBooster::PercentSpeed15, true, 100.f, 0.f, 0.85f},
+        {NameBooster::PercentSpeed20, true, 100.f, 0.f, 0.8f},
+        {NameBooster::PercentHealth20, false, 180.f, 0.f, 1.f},
+        {NameBooster::PercentHealth50, false, 300.f, 0.f, 1.f},
+        {NameBooster::DuoBullet, true, 100.f, 0.f, 1.f},
+        {NameBooster::ConeBullet, true, 100.f, 0.f, 1.f},
+        {NameBooster::SeriBullet, true, 100.f, 0.f, 1.f},
+        {NameBooster::BulletBounc, true, 100.f, 0.f, 1.f},
+        {NameBooster::Shield, false, 100.f, 200.f, 1.f},
+        {NameBooster::Plane, false, 100.f, 0.f, 1.f},
+        {NameBooster::Strength, true, 100.f, 0.f, 1.f},
+        {NameBooster::Wealthier, true, 100.f, 0.f, 1.f},
+        {NameBooster::Luckier, true, 100.f, 0.f, 1.f},
+        {NameBooster::Healing, true, 100.f, 0.f, 1.f},
     };
     TrainManager& t = Car(400.f);
     t.ChangeState<CarRunningState>();
+    t.SpawnGun(false);
+    driver.StepFrames(1);
+    GunItem* gun = t.playerGun.get();
+    ASSERT_NE(gun, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(ToString(c.name)));
         boosters->listBoost.clear();
@@ -132,6 +147,7 @@ TEST_F(CarTest, EachTakenCardActsOnTheCar) {
         EXPECT_EQ(boosters->boostersSelected.front().booster, c.name);
         EXPECT_FLOAT_EQ(t.health, c.health);
         EXPECT_FLOAT_EQ(t.healthShield, c.shield);
+        EXPECT_FLOAT_EQ(gun->speedShoot, gun->speedShootBase * c.interval);
         EXPECT_TRUE(director->isSelectBooster);
         director->isSelectBooster = false;
     }
@@ -151,4 +167,36 @@ TEST_F(CarTest, ACardTakenAtARestStopSendsTheCarOn) {
         EXPECT_FALSE(director->isWaitingForUpgrade);
         EXPECT_EQ(director->isGoingToStation, name == NameBooster::Drone);
     }
+}
+
+// In the first battle's tutorial the VIP buttons and the extra card are free. A free VIP button is
+// used up (locked) and moves the tutorial on: step 1 ends it, step 2 goes to 3, step 3 ends it.
+TEST_F(CarTest, TutorialCardsAreFreeAndMoveTheTutorialOn) {
+    Car();
+    struct Case {
+        int step;
+        NameBooster name;
+        int next;
+    };
+    for (const Case& c :
+         {Case{1, NameBooster::Drone, 4}, Case{2, NameBooster::Plane, 3}, Case{3, NameBooster::Shield, 4}}) {
+        SCOPED_TRACE(c.step);
+        User::Instance().Item(ItemID::TutPlay) = c.step;
+        auto* vip = engine::Templates::Build(BoosterButton::kTemplateVip).GetComponent<BoosterButton>();
+        vip->SetUp(*BoosterManager::Card(c.name), PopupID::None, false);
+        vip->ShowTutVip(c.name);
+        EXPECT_TRUE(vip->TamTutVip->activeSelf());
+        vip->SelectBoosterVip();
+        EXPECT_EQ(boosters->boostersSelected.back().booster, c.name);
+        EXPECT_EQ(User::Instance().Item(ItemID::TutPlay), c.next);
+        EXPECT_TRUE(vip->lockImage->activeSelf());
+        EXPECT_FALSE(vip->btnInter->interactable());
+        EXPECT_FALSE(vip->TamTutVip->activeSelf());
+    }
+    User::Instance().Item(ItemID::TutPlay) = 0;
+    BoosterButton& extra = *engine::Templates::Build(BoosterButton::kTemplate).GetComponent<BoosterButton>();
+    extra.SetUp(*BoosterManager::Card(NameBooster::Strange), PopupID::None, true);
+    EXPECT_TRUE(extra.iconADS->activeSelf());
+    extra.Select();
+    EXPECT_EQ(boosters->boostersSelected.back().booster, NameBooster::Strange);
 }

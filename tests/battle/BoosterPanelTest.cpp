@@ -1,4 +1,5 @@
 #include "battle/popups/BoosterPanel.h"
+
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
 #include "battle/boosters/BoosterButton.h"
@@ -7,6 +8,7 @@
 #include "battle/boosters/TryBoosterButton.h"
 #include "battle/car/TrainManager.h"
 #include "battle/hud/PlayingPanelController.h"
+#include "enemies/EnemyBase.h"
 
 #include "framework/GameEvent.h"
 #include "framework/GameScene.h"
@@ -111,16 +113,15 @@ TEST_F(BoosterBattle, TheRerollTalentOffersASecondPanel) {
 }
 
 // A paid redraw puts two new cards and a new extra card in the panel, which stays up and still
-// waits for its card; a failed ad changes nothing.
+// waits for its card.
 TEST_F(BoosterBattle, APaidRedrawDealsNewCardsInThePanel) {
     ToThePanel();
-    const auto before = Cards(Panel()->parentBooster);
+    const engine::Ref<BoosterButton> before(Cards(Panel()->parentBooster)[0]);
     Tap("PopupManager/PopupBooster/Panel/btnResetBooster");
     driver.RunSeconds(4.0);
     ASSERT_TRUE(IsOpen(PopupID::PopupBooster));
-    const auto after = Cards(Panel()->parentBooster);
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_NE(after[0], before[0]);
+    EXPECT_FALSE(before) << "the old cards are gone";
+    ASSERT_EQ(Cards(Panel()->parentBooster).size(), 2u);
     EXPECT_EQ(Cards(Panel()->extraParent).size(), 1u);
     EXPECT_FALSE(director().isSelectBooster);
     EXPECT_TRUE(boosters().boostersSelected.empty());
@@ -132,11 +133,13 @@ TEST_F(BoosterBattle, AutoPlayTakesADrawnCardAfterASecond) {
     ToThePanel();
     const float opened = engine::Time::time;
     const auto drawn = Cards(Panel()->parentBooster);
+    const NameBooster first = drawn[0]->booster.booster;
+    const NameBooster second = drawn[1]->booster.booster;
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->isSelectBooster; }, 2.0));
     EXPECT_NEAR(engine::Time::time - opened, 1.f, 2.f / 60.f);
     ASSERT_EQ(boosters().boostersSelected.size(), 1u);
     const NameBooster taken = boosters().boostersSelected[0].booster;
-    EXPECT_TRUE(taken == drawn[0]->booster.booster || taken == drawn[1]->booster.booster);
+    EXPECT_TRUE(taken == first || taken == second);
 }
 
 // The extra card asks for its rewarded ad after the tutorial; the ad pays for it.
@@ -303,6 +306,55 @@ TEST_F(FirstBattle, TheGameRunsSlowUntilTheDroneCardIsTaken) {
     EXPECT_FALSE(GameScene::main()->popupPlaying->panelTut->activeSelf());
     driver.RunSeconds(2.0);
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
+}
+
+} // namespace
+
+namespace {
+
+// An endless battle on auto-play: the rest stop after the fifth wave offers the panel, which takes
+// a card by itself; with Luckier in force a second panel follows once the first has closed, and
+// the car drives on to the next wave.
+class EndlessBattle : public BoosterBattle {
+protected:
+    void SetUp() override {
+        railfort::testing::StartedGame::SetUp();
+        user().Item(ItemID::TutGamePlay) = 1;
+        GlobalData::gameMode = GameMode::Endless;
+        engine::SceneManager::LoadScene("GameScene");
+        driver.StepFrames(2);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+    }
+
+    static void KillAll() {
+        for (const auto& e : std::vector(director().listEnemy))
+            if (EnemyBase* enemy = e.get())
+                enemy->TakeDamage(1e6f);
+    }
+};
+
+TEST_F(EndlessBattle, AutoPlayTakesCardsAtARestStopAndLuckierOffersASecondPanel) {
+    director().isAutoPlay = true;
+    ToThePanel();
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->gameState == GameState::Playing; }, 4.0));
+    ASSERT_EQ(boosters().boostersSelected.size(), 1u) << "the set-up's panel took its card by itself";
+    boosters().listBoost.push_back(NameBooster::Luckier);
+    for (double t = 0; t < 240.0 && !director().isWaitingForUpgrade; t += 0.5) {
+        KillAll();
+        driver.RunSeconds(0.5);
+    }
+    ASSERT_TRUE(director().isWaitingForUpgrade) << "the car stands at the rest stop";
+    EXPECT_EQ(director().waveOver, 5);
+    ASSERT_TRUE(StepUntil([] { return IsOpen(PopupID::PopupBooster); }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return BoosterManager::instance->boostersSelected.size() == 2; }, 2.0));
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::Instance()->trainManager->carState == CarState::Running; }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return !IsOpen(PopupID::PopupBooster); }, 1.0));
+    ASSERT_TRUE(StepUntil([] { return IsOpen(PopupID::PopupBooster); }, 1.0)) << "Luckier's second panel";
+    EXPECT_TRUE(director().isSelectLuckier);
+    ASSERT_TRUE(StepUntil([] { return BoosterManager::instance->boostersSelected.size() == 3; }, 2.0));
+    ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->enemiesCurrentAmount > 0; }, 5.0))
+        << "the next wave comes";
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "battle/bullets/BulletEnemy.h"
 #include "battle/bullets/BulletEnemyFly.h"
 #include "battle/bullets/BulletPlayer.h"
+#include "battle/bullets/IceBulletController.h"
 #include "battle/bullets/RocketController.h"
+#include "battle/car/CameraFollow.h"
+#include "battle/heroes/CharacterBase.h"
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -68,25 +71,45 @@ TEST_F(BulletTest, StraightShotPassesADeadCar) {
     }
 }
 
-// A rocket bursts below its mode's floor: -6.5, or -12 in the boss mode.
-TEST_F(BulletTest, RocketBurstsBelowItsModesFloor) {
+// Rockets and bombs burst below their mode's floor: a rocket at -6.5 (-12 in the boss mode), a
+// bomb at -6 (-13).
+TEST_F(BulletTest, FallingShotsBurstBelowTheirModesFloor) {
     struct Case {
+        ItemID shot;
         GameMode mode;
         float y;
         bool bursts;
     };
-    for (const Case& c :
-         {Case{GameMode::Normal, -6.4f, false}, Case{GameMode::Normal, -6.6f, true},
-          Case{GameMode::BossWorld, -11.9f, false}, Case{GameMode::BossWorld, -12.1f, true}}) {
+    for (const Case& c : {Case{ItemID::rocket_1, GameMode::Normal, -6.4f, false},
+                          Case{ItemID::rocket_1, GameMode::Normal, -6.6f, true},
+                          Case{ItemID::rocket_1, GameMode::BossWorld, -11.9f, false},
+                          Case{ItemID::rocket_1, GameMode::BossWorld, -12.1f, true},
+                          Case{ItemID::boom, GameMode::Normal, -5.9f, false},
+                          Case{ItemID::boom, GameMode::Normal, -6.1f, true},
+                          Case{ItemID::boom, GameMode::BossWorld, -12.9f, false},
+                          Case{ItemID::boom, GameMode::BossWorld, -13.1f, true}}) {
         GlobalData::gameMode = c.mode;
-        auto& rocket = Emit<RocketController>(ItemID::rocket_1, {0.f, c.y, 0.f});
-        rocket.bulletRB->SetGravityScale(0.f);
+        auto& shot = Emit<BulletBase>(c.shot, {0.f, c.y, 0.f});
+        shot.bulletRB->SetGravityScale(0.f);
         const int blasts = LiveCount(ItemID::enemy_hit_bazoka);
         driver.StepFrames(1);
-        EXPECT_EQ(!rocket.isAlive(), c.bursts) << static_cast<int>(c.mode) << " " << c.y;
+        EXPECT_EQ(!shot.isAlive(), c.bursts) << ToString(c.shot) << " " << c.y;
         EXPECT_EQ(LiveCount(ItemID::enemy_hit_bazoka), blasts + (c.bursts ? 1 : 0));
-        rocket.bulletRB->SetGravityScale(1.f);
-        rocket.Kill();
+        shot.bulletRB->SetGravityScale(1.f);
+        shot.Kill();
+    }
+}
+
+// A player bullet is gone once it is more than 20 units right of the game camera.
+TEST_F(BulletTest, PlayerBulletEndsPastTheCamerasReach) {
+    engine::GameObject* camera = engine::GameObject::Create("GameCamera");
+    director->cam = camera->AddComponent<CameraFollow>();
+    camera->transform().SetPosition({5.f, 0.f, 0.f});
+    for (float x : {24.9f, 25.1f}) {
+        auto& bullet = Emit<BulletPlayer>(ItemID::bullet_1, {x, 0.f, 0.f});
+        driver.StepFrames(1);
+        EXPECT_EQ(bullet.isAlive(), x < 25.f) << x;
+        bullet.Kill();
     }
 }
 
@@ -113,6 +136,25 @@ TEST_F(BulletTest, BombDamageToBossAndNonBoss) {
     }
     EXPECT_EQ(walker.enemyState, EnemyState::Die);
     EXPECT_FLOAT_EQ(boss.health, 2700.f);
+}
+
+// The ice shot flies backward, stuns the hero it passes and flies on, growing; it leaves the
+// enemy it passes alone.
+TEST_F(BulletTest, IceShotStunsTheHeroAndGoesOn) {
+    auto* hero = dynamic_cast<CharacterBase*>(Talven::GameCore::ContentPoolable::Emit(ItemID::bot_pistol_1));
+    ASSERT_NE(hero, nullptr);
+    hero->transform().SetPosition({0.f, 0.f, 0.f});
+    EnemyBase& boss = Target({6.f, 0.5f, 0.f});
+    auto& ice = Emit<IceBulletController>(ItemID::ice_bullet, {6.f, 0.5f, 0.f});
+    ice.AddForce();
+    const float scale = ice.transform().localScale().x;
+    for (int i = 0; i < 60 && hero->characterState != CharacterState::Stun; ++i)
+        driver.StepFrames(1);
+    EXPECT_EQ(hero->characterState, CharacterState::Stun);
+    EXPECT_TRUE(ice.isAlive());
+    EXPECT_LT(ice.bulletRB->velocity().x, 0.f);
+    EXPECT_GT(ice.transform().localScale().x, scale);
+    EXPECT_FLOAT_EQ(boss.health, 1000.f);
 }
 
 // Every projectile ends by a lifetime at the latest, whichever way it flies.

@@ -8,9 +8,13 @@
 #include "enemies/states/EnemyStates.h"
 
 #include "battle/boosters/NameBooster.h"
+#include "battle/bullets/BulletEnemy.h"
+
 #include "battle/states/CarRunningState.h"
+#include "framework/content/ILiveContent.h"
 
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 #include <gtest/gtest.h>
 
@@ -257,6 +261,95 @@ TEST_F(EnemyVariantTest, TheAirstrikeTutorialHoldsTheBattleSlow) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.f);
     GameEvent::OnSetTrueTutVip.RemoveListener(call);
     GameEvent::OnItemChanged.RemoveListener(write);
+}
+
+} // namespace
+
+namespace {
+
+// Live copies of a template, in the battle now.
+int Live(ItemID id) {
+    int n = 0;
+    for (const auto& content : Talven::GameCore::ILiveContent::all)
+        if (auto* item = dynamic_cast<Mirel_Game::Item*>(content.get());
+            item && item->id == id && item->gameObject().activeInHierarchy())
+            ++n;
+    return n;
+}
+
+// Each shooting kind acts on its own clip event only, through its projectile, never striking the car
+// itself; the diving flyer has no shot and strikes with its clip's "attack".
+TEST_F(EnemyVariantTest, EachKindActsOnItsOwnEvent) {
+    TrainManager& c = StandingCar();
+    struct Case {
+        ItemID enemy;
+        const char* event;
+        ItemID shot;
+        bool strikes;
+    };
+    const Case cases[] = {
+        {ItemID::enemy_fly_far_1, "attack_tracking", ItemID::bullet_enemy_fly, false},
+        {ItemID::enemy_fly_far_1, "attack", ItemID::None, false},
+        {ItemID::enemy_mud_1, "attack_tracking", ItemID::bullett_mud_poison, false},
+        {ItemID::enemy_mud_1, "attack", ItemID::None, false},
+        {ItemID::enemy_poison_1, "attack", ItemID::bullet_enemy_poison, false},
+        {ItemID::enemy_poison_1, "attack_tracking", ItemID::None, false},
+        {ItemID::enemy_motobike_1, "shoot", ItemID::bullet_enemy_1, false},
+        {ItemID::enemy_motobike_1, "attack", ItemID::None, false},
+        {ItemID::enemy_fly_near_1, "attack", ItemID::None, true},
+        {ItemID::enemy_fly_near_1, "shoot", ItemID::None, false},
+    };
+    const ItemID shots[] = {ItemID::bullet_enemy_fly, ItemID::bullett_mud_poison, ItemID::bullet_enemy_poison,
+                            ItemID::bullet_enemy_1};
+    for (const Case& k : cases) {
+        EnemyBase& enemy = Spawn(k.enemy, c.transform().position() + engine::Vector3(15.f, 0.f, 0.f), &c);
+        std::array<int, std::size(shots)> before{};
+        for (size_t i = 0; i < std::size(shots); ++i)
+            before[i] = Live(shots[i]);
+        const float health = c.health;
+        enemy.HandleEvent(k.event);
+        for (size_t i = 0; i < std::size(shots); ++i)
+            EXPECT_EQ(Live(shots[i]) - before[i], shots[i] == k.shot ? 1 : 0)
+                << static_cast<int>(k.enemy) << " on " << k.event << " shot " << static_cast<int>(shots[i]);
+        EXPECT_EQ(c.health < health, k.strikes) << static_cast<int>(k.enemy) << " on " << k.event;
+        enemy.Kill();
+        driver.StepFrames(1);
+    }
+}
+
+// A rider beside the car keeps its aim marker on the car's aim point and fires from its muzzle
+// straight at it, and the shot lands.
+TEST_F(EnemyVariantTest, ARiderShootsAtTheCarsAimPoint) {
+    TrainManager& c = StandingCar();
+    auto& rider = dynamic_cast<EnemyMotobikeController&>(
+        Spawn(ItemID::enemy_motobike_1, c.transform().position() + engine::Vector3(6.f, 0.f, 0.f), &c));
+    for (int i = 0; i < 120 && rider.enemyState != EnemyState::Attack; ++i)
+        driver.StepFrames(1);
+    ASSERT_EQ(rider.enemyState, EnemyState::Attack);
+    EXPECT_FLOAT_EQ(rider.speed, rider.speedBase * 0.5f);
+    driver.StepFrames(1);
+    const engine::Vector3 aim = c.carPos->position();
+    EXPECT_LT((rider.posAimCar->transform().position() - aim).magnitude(), 1e-3f);
+
+    const engine::Vector3 muzzle = rider.bulletPos->position();
+    rider.HandleEvent("shoot");
+    BulletEnemy* shot = nullptr;
+    for (const auto& content : Talven::GameCore::ILiveContent::all)
+        if (auto* b = dynamic_cast<BulletEnemy*>(content.get()); b && b->gameObject().activeSelf())
+            shot = b;
+    ASSERT_NE(shot, nullptr);
+    EXPECT_LT((shot->transform().position() - muzzle).magnitude(), 1e-3f);
+    const engine::Vector3 way = (aim - muzzle).normalized();
+    EXPECT_GT(engine::Vector3::Dot(shot->transform().right(), way), 0.9999f);
+    const engine::Vector2 v = shot->bulletRB->velocity();
+    EXPECT_NEAR(v.x, way.x * shot->bulletSpeed, 1e-3f);
+    EXPECT_NEAR(v.y, way.y * shot->bulletSpeed, 1e-3f);
+    // It lands on the car within a few frames.
+    const float health = c.health;
+    for (int i = 0; i < 10 && shot->gameObject().activeSelf(); ++i)
+        driver.StepFrames(1);
+    EXPECT_FALSE(shot->gameObject().activeSelf());
+    EXPECT_LT(c.health, health);
 }
 
 } // namespace

@@ -112,7 +112,10 @@ void RepairerControl::ShowEffectFix(bool shown) {
 }
 
 std::string RepairerControl::DumpInfo() const {
+    static constexpr const char* kNames[] = {"blue", "red", "green"};
+    static constexpr const char* kStates[] = {"MovingTofix", "Fixing", "GetOff", "Waving"};
     std::ostringstream out;
-    out << "repairer " << static_cast<int>(repairerName) << " state " << static_cast<int>(repairerState);
+    out << "repairer " << kNames[static_cast<int>(repairerName)] << " "
+        << kStates[static_cast<int>(repairerState)];
     return out.str();
 }

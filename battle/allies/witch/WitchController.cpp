@@ -8,6 +8,7 @@
 #include "battle/allies/witch/WitchFindingState.h"
 #include "battle/allies/witch/WitchWaitState.h"
 #include "battle/characters/CharacterAnim.h"
+#include "battle/characters/CharacterSkin.h"
 
 #include "enemies/EnemyBase.h"
 
@@ -18,6 +19,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tween.h"
 
 #include <sstream>
@@ -147,6 +149,7 @@ void WitchController::EnterAttack() {
     if (CharacterAnim* a = anim.get())
         a->PlayAnim(AnimID::shoot, true, 1.f, false);
     SetBeams(true);
+    AimArms(true);
 }
 
 void WitchController::UpdateAttack() {
@@ -174,6 +177,7 @@ void WitchController::ExitAttack() {
     for (auto& beam : lazer)
         if (engine::GameObject* go = beam.get())
             go->SetActive(false);
+    AimArms(false);
     isMovingToDown = false;
 }
 
@@ -200,6 +204,17 @@ void WitchController::SetBeams(bool on) {
         if (auto* laser = go->GetComponent<Zolt_DemoLasers>())
             laser->targetZombie = target;
     }
+}
+
+// Her staff arm and her orb hand follow the aim point while she burns; other clips keep their pose.
+void WitchController::AimArms(bool on) {
+    CharacterAnim* a = anim.get();
+    CharacterSkin* skin = a ? a->skin.get() : nullptr;
+    engine::SkeletonAnimation* figure = skin ? skin->anim.get() : nullptr;
+    if (!figure || !figure->valid())
+        return;
+    for (const char* constraint : {"aim", "aim_orb"})
+        figure->SetAimTarget(constraint, on ? posAimZombie.get() : nullptr);
 }
 
 // ---- routines ----
@@ -285,8 +300,9 @@ void WitchController::Stop(const char* sound) {
 }
 
 std::string WitchController::DumpInfo() const {
+    static constexpr const char* kStates[] = {"Appear", "Finding", "Attack", "Wait", "FlyRandom"};
     std::ostringstream out;
-    out << "witch " << static_cast<int>(witchState) << " target " << (target ? "yes" : "none") << " live "
-        << liveTime;
+    out << "witch " << kStates[static_cast<int>(witchState)] << " target "
+        << (target ? target->gameObject().name() : std::string("none")) << " live " << liveTime;
     return out.str();
 }

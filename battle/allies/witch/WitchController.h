@@ -77,6 +77,7 @@ private:
     engine::Routine IERevive();
     void StartRoaming();
     void SetBeams(bool on);
+    void AimArms(bool on);
     void Play(const char* sound);
     void Stop(const char* sound);
 

@@ -1,5 +1,6 @@
 // The witch "WitchChar": her figure on a broom, the point her skeleton aims at, and her two beam
 // objects, one at her staff's crystal and one at the orb in her other hand.
+#include "battle/allies/lasers/LightFlicker.h"
 #include "battle/allies/lasers/Zolt_DemoLasers.h"
 #include "battle/allies/witch/WitchController.h"
 #include "battle/characters/CharacterAnim.h"
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Light2D.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonRenderer.h"
@@ -28,6 +30,19 @@ engine::GameObject* Beam(engine::GameObject& root, const char* name, engine::Ske
     laser->isWitch = true;
     beam->SetActive(false);
     return beam;
+}
+
+// The staff's crystal glows and wavers, whatever she does.
+void CrystalGlow(engine::GameObject& root, engine::SkeletonAnimation& figure) {
+    engine::GameObject* glow = engine::GameObject::Create("CrystalGlow", &root.transform());
+    glow->AddComponent<engine::BoneFollower>()->SetTarget(figure, "staff_tip");
+    auto* light = glow->AddComponent<engine::Light2D>();
+    light->SetColor(*engine::Color::FromHex("#8e6bbf"));
+    light->SetIntensity(1.f);
+    light->SetRange(0.6f);
+    light->SetSortingLayerName("Character");
+    light->SetSortingOrder(9);
+    glow->AddComponent<LightFlicker>()->flickerIntensity = 0.6f;
 }
 
 engine::TemplateRegistration witchTemplate("WitchChar", [](engine::GameObject& root) {
@@ -52,9 +67,12 @@ engine::TemplateRegistration witchTemplate("WitchChar", [](engine::GameObject& r
     auto* witch = root.AddComponent<WitchController>();
     witch->id = ItemID::WitchChar;
     witch->anim = characterAnim;
-    witch->posAimZombie = engine::GameObject::Create("posAimZombie", &root.transform());
+    engine::GameObject* aim = engine::GameObject::Create("posAimZombie", &root.transform());
+    aim->transform().SetLocalPosition({8.f, -2.f, 0.f});
+    witch->posAimZombie = aim;
     witch->lazer[0] = Beam(root, "Lazer0", *anim, "staff_tip");
     witch->lazer[1] = Beam(root, "Lazer1", *anim, "hand_back");
+    CrystalGlow(root, *anim);
 });
 
 } // namespace

@@ -13,17 +13,18 @@
 using namespace engine;
 
 // The shipped data keeps apart only the shots that have nothing to meet: player shots among
-// themselves and with the car, enemy shots among themselves and with the enemies.
+// themselves and with the car and its crew, enemy shots among themselves and with the enemies.
 TEST(LayerMatrix, TheGamesDataKeepsApartOnlyTheShotsPairs) {
     const int bullet = LayerMask::NameToLayer("Bullet");
     const int enemyBullet = LayerMask::NameToLayer("EnemyBullet");
     const int car = LayerMask::NameToLayer("Car");
     const int enemy = LayerMask::NameToLayer("Enemy");
+    const int crew = LayerMask::NameToLayer("Character");
     auto apart = [&](int a, int b) {
         auto is = [&](int x, int y) {
             return (a == x && b == y) || (a == y && b == x);
         };
-        return is(bullet, bullet) || is(bullet, car) || is(enemyBullet, enemyBullet) ||
+        return is(bullet, bullet) || is(bullet, car) || is(bullet, crew) || is(enemyBullet, enemyBullet) ||
                is(enemyBullet, enemy);
     };
     for (int a = 0; a < LayerMask::kLayerCount; ++a)

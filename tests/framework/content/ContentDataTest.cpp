@@ -49,10 +49,6 @@ std::set<std::string> EmittedIds() {
     return ids;
 }
 
-// The car already asks for its gun and its allies, whose figures have not been made yet: it logs
-// and goes on without them. Each leaves this list in the commit that adds its template.
-const std::set<std::string> kFiguresToCome = {"drone_1", "enemy_hit_bazoka_1"};
-
 } // namespace
 
 TEST(ContentData, TemplateNamesAreUnique) {
@@ -72,8 +68,6 @@ TEST(ContentData, EveryIdTheGameEmitsHasATemplate) {
     const std::set<std::string> emitted = EmittedIds();
     ASSERT_FALSE(emitted.empty()) << "the scan found no spawn by id";
     for (const std::string& name : emitted) {
-        if (kFiguresToCome.contains(name))
-            continue;
         const auto id = ItemIDFromName(name);
         ASSERT_TRUE(id) << name << " is no ItemID member";
         EXPECT_TRUE(

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,25 @@ TEST(Content, KillRemovesTheCopyAndDestroysItsObject) {
     EXPECT_EQ(gLog, std::vector<std::string>{"kill ContentTest.A"});
     engine::Runtime::Step(1.0 / 60);
     EXPECT_FALSE(go);
+}
+
+TEST(Content, KillingOneCopyLeavesTheOthersListed) {
+    MakeRegistry({"ContentTest.A"});
+    std::vector<LiveA*> copies;
+    for (int i = 0; i < 4; ++i)
+        copies.push_back(Content::Emit<LiveA>(static_cast<LiveA*>(nullptr)));
+    copies[1]->Kill();
+    copies[1]->Kill();
+    auto listed = [] {
+        std::set<ILiveContent*> on;
+        for (const auto& e : ILiveContent::all)
+            on.insert(e.get());
+        return on;
+    };
+    EXPECT_EQ(listed(), (std::set<ILiveContent*>{copies[0], copies[2], copies[3]}));
+    copies[3]->Kill();
+    copies[0]->Kill();
+    EXPECT_EQ(listed(), (std::set<ILiveContent*>{copies[2]}));
 }
 
 TEST(Content, KillEverythingSkipsCopiesAlreadyDestroyed) {
