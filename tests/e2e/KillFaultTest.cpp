@@ -24,10 +24,16 @@ namespace fs = std::filesystem;
 using railfort::testing::Item;
 using railfort::testing::ReadAll;
 
-// Trials per chain; RAILFORT_FAULT_TRIALS asks for more (scripts/faults).
+// Trials per chain (fewer in the slow sanitizer build); RAILFORT_FAULT_TRIALS asks for more
+// (scripts/faults).
 int Trials() {
+#if RAILFORT_SANITIZED
+    constexpr int kTrials = 10;
+#else
+    constexpr int kTrials = 50;
+#endif
     const char* asked = std::getenv("RAILFORT_FAULT_TRIALS");
-    return asked ? std::max(1, std::atoi(asked)) : 50;
+    return asked ? std::max(1, std::atoi(asked)) : kTrials;
 }
 
 // The progress a player must never lose.
@@ -75,24 +81,39 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
-    // Kills land from the start-up's first save to the middle of the second battle.
-    std::uniform_int_distribution<int> moment(20, 900);
     railfort::testing::TempDataDir dir;
     const fs::path data = dir.path() / "data";
     const fs::path script = dir.path() / "play.script";
     const fs::path profile = data / "UserDataPath";
+    auto start = [&](int trial) {
+        return railfort::testing::Spawn({RAILFORT_BINARY, "--headless", "--seed", std::to_string(trial),
+                                         "--data-dir", data.string(), "--script", script.string()},
+                                        {}, (dir.path() / "game.log").string());
+    };
 
-    Progress best;
-    bool everSaved = false;
+    // The tutorial battle is played out once, so there is progress to lose; its length sets the
+    // window of the kills, so that they land from the start-up to the end of the first later battle
+    // on slow builds as on fast ones.
+    std::ofstream(script) << NextPlay(false);
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t first = start(0);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(railfort::testing::WaitExit(first, std::chrono::seconds(120)), 0)
+        << ReadAll(dir.path() / "game.log");
+    const auto played =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
+    std::uniform_int_distribution<long> moment(20, 3 * played.count() / 2);
+
+    auto tutorial = railfort::testing::SavedProfile(data);
+    ASSERT_TRUE(tutorial) << "the tutorial's profile reads";
+    Progress best = Of(*tutorial);
+    ASSERT_GE(best.tutorial, 4) << "the tutorial battle was won";
     std::string damaged;
     int killed = 0;
-    for (int trial = 0; trial < Trials(); ++trial) {
+    for (int trial = 1; trial <= Trials(); ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
-        std::ofstream(script) << NextPlay(best.tutorial >= 4);
-        const pid_t game =
-            railfort::testing::Spawn({RAILFORT_BINARY, "--headless", "--seed", std::to_string(trial),
-                                      "--data-dir", data.string(), "--script", script.string()},
-                                     {}, (dir.path() / "game.log").string());
+        std::ofstream(script) << NextPlay(true);
+        const pid_t game = start(trial);
         ASSERT_GT(game, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
         killed += kill(game, SIGKILL) == 0;
@@ -108,8 +129,8 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
             damaged.clear();
         }
         if (!fs::exists(profile)) {
-            EXPECT_FALSE(everSaved) << "a saved profile disappeared";
-            continue;
+            ADD_FAILURE() << "the saved profile disappeared";
+            return;
         }
         auto saved = railfort::testing::SavedProfile(data);
         if (!saved) {
@@ -117,7 +138,6 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
             damaged = ReadAll(profile);
             continue;
         }
-        everSaved = true;
         const Progress now = Of(*saved);
         EXPECT_GE(now.gold, best.gold);
         EXPECT_GE(now.level, best.level);
@@ -129,9 +149,8 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
             return;
     }
     EXPECT_GT(killed, 0);
-    EXPECT_GE(best.tutorial, 4) << "the chain got past the tutorial, so there was progress to lose";
-    std::cout << "chain " << GetParam() << ": " << killed << " kills, level " << best.level << ", gold "
-              << best.gold << ", stars " << best.stars << "\n";
+    std::cout << "chain " << GetParam() << ": kills up to " << 3 * played.count() / 2 << " ms, " << killed
+              << " kills, level " << best.level << ", gold " << best.gold << ", stars " << best.stars << "\n";
 }
 
 // Four chains, so that ctest runs them side by side.

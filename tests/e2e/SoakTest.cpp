@@ -1,6 +1,6 @@
 // Only the sanitizer build soaks: the point is half an hour of play with the address and
 // undefined-behaviour checks on, any report of which ends the process and fails the case.
-#if RAILFORT_SOAK
+#if RAILFORT_SANITIZED
 
 #include "support/StartedGame.h"
 

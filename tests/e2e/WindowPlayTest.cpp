@@ -45,7 +45,8 @@ public:
         pid_ = railfort::testing::Spawn(
             {RAILFORT_BINARY, "--seed", "9", "--clock", "2026-03-10T09:00:00", "--data-dir",
              (dir_ / "data").string(), "--script", (dir_ / "watch.script").string()},
-            {"DISPLAY=" + x_.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+            {"DISPLAY=" + x_.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+             "LSAN_OPTIONS=suppressions=" RAILFORT_TEST_SOURCE_DIR "/tests/e2e/lsan.supp"},
             (dir_ / "game.log").string());
         return pid_ > 0;
     }
