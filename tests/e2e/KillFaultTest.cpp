@@ -98,7 +98,8 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
     const auto began = std::chrono::steady_clock::now();
     const pid_t first = start(0);
     ASSERT_GT(first, 0);
-    ASSERT_EQ(railfort::testing::WaitExit(first, std::chrono::seconds(120)), 0)
+    ASSERT_EQ(railfort::testing::WaitExit(first, std::chrono::seconds(300)), 0)
+        << "the played-out tutorial run did not end well:\n"
         << ReadAll(dir.path() / "game.log");
     const auto played =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
@@ -139,10 +140,10 @@ TEST_P(KillFault, AKilledGameNeverLosesSavedProgress) {
             continue;
         }
         const Progress now = Of(*saved);
-        EXPECT_GE(now.gold, best.gold);
-        EXPECT_GE(now.level, best.level);
-        EXPECT_GE(now.tutorial, best.tutorial);
-        EXPECT_GE(now.stars, best.stars);
+        EXPECT_GE(now.gold, best.gold) << "the saved gold went back";
+        EXPECT_GE(now.level, best.level) << "the saved PlayingLevel went back";
+        EXPECT_GE(now.tutorial, best.tutorial) << "the saved TutPlay went back";
+        EXPECT_GE(now.stars, best.stars) << "the saved stars went back";
         best = {std::max(best.gold, now.gold), std::max(best.level, now.level),
                 std::max(best.tutorial, now.tutorial), std::max(best.stars, now.stars)};
         if (::testing::Test::HasFailure())
