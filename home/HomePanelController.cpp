@@ -1,7 +1,7 @@
 #include "home/HomePanelController.h"
 
 #include "home/modes/Mode.h"
-#include "home/modes/PopupReviewReward.h"
+#include "home/bosses/PopupReviewReward.h"
 #include "home/modes/PopupSelectMode.h"
 #include "home/notices/PopupNewUnlockSkin.h"
 #include "home/shop/PopupShop.h"

@@ -1,7 +1,7 @@
 #include "tests/home/HomeFixture.h"
 
 #include "home/DailyRewardManager.h"
-#include "home/modes/PopupReviewReward.h"
+#include "home/bosses/PopupReviewReward.h"
 #include "home/modes/PopupSelectMode.h"
 
 #include "battle/GlobalData.h"
@@ -80,11 +80,7 @@ TEST_F(HomeFaceTest, EachModeStartsOnlyPastItsGate) {
         }
         EXPECT_EQ(popup->txtReward->text(), c.reward);
         EXPECT_EQ(popup->txtTypeLockPlay->text(), c.playLabel);
-        // The boss choice is not in the game yet: its play waits for it.
-        EXPECT_EQ(popup->btnPlay->interactable(), c.panel != 3);
-        if (c.panel != 3) {
-            Tap(std::string(kSelect) + "btnPlay");
-        }
+        Tap(std::string(kSelect) + "btnPlay");
         driver.RunSeconds(2.8);
 
         EXPECT_EQ(moves, c.starts ? 1 : 0);
