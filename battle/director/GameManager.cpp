@@ -108,8 +108,10 @@ void GameManager::Start() {
     case GameMode::CollectFuel:
         StartCollectFuel();
         break;
+    case GameMode::BossWorld:
+        StartBossMode();
+        break;
     default:
-        // A boss battle needs its boss figures, which are not in the game yet: the home face.
         StartHome();
         break;
     }

@@ -53,23 +53,26 @@ protected:
 
 } // namespace
 
-// An endless battle with auto-play: the set-up's trial hero is declined and the Strange card taken
-// at the booster choice, so the witch floats in and burns the waves with both beams; a Plane card
-// taken once the enemies have come sends the airstrike over them, twenty bombs, after which the
-// plane goes back to its pool.
+// An endless battle: the set-up's trial hero is declined and the Strange card taken at the booster
+// choice, then auto-play is bought from the HUD; the witch floats in and burns the waves with both
+// beams, and a Plane card taken once the enemies have come sends the airstrike over them, twenty
+// bombs, after which the plane goes back to its pool.
 TEST_F(AlliesScenario, TheWitchAndTheAirstrikeFightAnEndlessBattle) {
-    user().Item(ItemID::IsAutoPlay) = 1;
     GlobalData::gameMode = GameMode::Endless;
     engine::SceneManager::LoadScene("GameScene");
     ASSERT_TRUE(driver.RunUntil([] { return IsOpen(PopupID::PopupTryHero); }, 600));
     GameManager* director = GameManager::Instance();
-    director->isAutoPlay = true;
     director->isSelectTryHero = true;
     popups().OnClosePopup(PopupID::PopupTryHero);
     ASSERT_TRUE(driver.RunUntil([] { return IsOpen(PopupID::PopupBooster); }, 600));
     TakeCards({NameBooster::Strange});
     director->isSelectBooster = true;
     popups().OnClosePopup(PopupID::PopupBooster);
+    ASSERT_TRUE(driver.RunUntil(
+        [&] { return director->gameState == GameState::Playing && !IsOpen(PopupID::PopupBooster); }, 600));
+    Tap("Canvas/PlayingPanelController/btnAutoPlay");
+    ASSERT_TRUE(driver.RunUntil([&] { return director->isAutoPlay; }, 60 * 40))
+        << "auto-play is on after its ad";
 
     int deaths = 0;
     const auto token = GameEvent::OnEnemyDie.AddListener([&deaths](EnemyBase*) { ++deaths; });
