@@ -22,8 +22,8 @@ HomePanelController& Panel() {
 } // namespace
 
 // The face reads the profile each time it comes up: the stage, the talent hint (only at stage 3
-// before the talent tutorial), the garage hint until the car tutorial's end, and the screens not
-// in the game yet greyed out.
+// before the talent tutorial), the garage hint until the car tutorial's end, and a screen not in
+// the game yet greyed out.
 TEST_F(HomeFaceTest, TheFaceShowsTheStageAndItsHintsFromTheProfile) {
     struct Case {
         int playingLevel;
@@ -46,7 +46,7 @@ TEST_F(HomeFaceTest, TheFaceShowsTheStageAndItsHintsFromTheProfile) {
     }
     EXPECT_TRUE(Panel().workShop->interactable());
     EXPECT_TRUE(Panel().selectModeBtn->interactable());
-    EXPECT_FALSE(Panel().carUpgrade->interactable()) << "the garage is not in the game yet";
+    EXPECT_FALSE(Panel().btnSpinWheel->interactable()) << "the lucky spin is not in the game yet";
 }
 
 // Each tap grants a skin not yet owned and wears it; the third tap hides the button for this
