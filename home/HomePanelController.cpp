@@ -1,7 +1,7 @@
 #include "home/HomePanelController.h"
 
-#include "home/modes/Mode.h"
 #include "home/bosses/PopupReviewReward.h"
+#include "home/modes/Mode.h"
 #include "home/modes/PopupSelectMode.h"
 #include "home/notices/PopupNewUnlockSkin.h"
 #include "home/shop/PopupShop.h"
@@ -121,12 +121,8 @@ void HomePanelController::BindButtons() {
     Bind(btnDailyQuest.get(), this, &HomePanelController::OpenPopupDailyQuest);
     Bind(btnRemoveAds.get(), this, &HomePanelController::RemoveAds);
 
-    OfferWhenBuilt(carUpgrade.get(), PopupID::PopupCarUpgrade);
-    OfferWhenBuilt(btnSlectmap.get(), PopupID::PopupSelectMap);
     OfferWhenBuilt(heroesBtn.get(), PopupID::PopupHeroes);
     OfferWhenBuilt(btnSpinWheel.get(), PopupID::PopupSpinWheel);
-    OfferWhenBuilt(bossWorld.get(), PopupID::PopupSelectBoss);
-    OfferWhenBuilt(freeSkinBtn.get(), PopupID::PopupNewUnlockSkin);
 }
 
 void HomePanelController::OnMoveToPlay() {
