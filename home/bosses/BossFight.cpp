@@ -1,0 +1,20 @@
+#include "home/bosses/BossFight.h"
+
+#include "profile/tables/LevelBossSetUp.h"
+
+#include "framework/GameEvent.h"
+
+#include "battle/GlobalData.h"
+
+void BossFight::Start(const std::shared_ptr<LevelBossSetUp>& boss) {
+    if (!boss)
+        return;
+    GlobalData::gameMode = GameMode::BossWorld;
+    GlobalData::levelToPlay = boss->level;
+    if (GlobalData* data = GlobalData::instance.get()) {
+        data->bossToFight = boss->bossId;
+        data->LevelBossSetUp = boss;
+        data->levelUnlockNextBoss = boss->levelUnlock;
+    }
+    GameEvent::OnMoveToPlay.Invoke();
+}
