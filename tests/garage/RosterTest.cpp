@@ -3,7 +3,10 @@
 #include "home/roster/NewSkinUnlockPop.h"
 #include "home/shop/PopupShop.h"
 
+#include "home/HomePanelController.h"
+
 #include "framework/GameEvent.h"
+#include "framework/GameScene.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/utils/NumberUtils.h"
 
@@ -33,6 +36,7 @@ TEST_F(GarageTest, ALevelUpPaysItsPriceAndRaisesTheHero) {
     EXPECT_FLOAT_EQ(hero->crit, crit + 0.5f);
     EXPECT_EQ(hero->goldNeedToUp, 1150);
     EXPECT_EQ(user().Item(ItemID::TutUpgradeCar), 2);
+    EXPECT_FALSE(GameScene::main()->homePanel->tutUpgradeCar->activeSelf());
     EXPECT_EQ(TextOf(Tab().goldNeedToUp), NumberUtils::ToKMB(1150));
 
     // One short: the gold shop, and nothing changes.
