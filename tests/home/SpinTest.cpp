@@ -199,11 +199,13 @@ TEST_F(SpinTest, MilestonesAtFiveTenAndFifteen) {
         EXPECT_EQ(Gold() - entry, c.milestoneGold) << c.before;
         EXPECT_EQ(user().Item(ItemID::thorAmount), c.hammers) << c.before;
         EXPECT_EQ(IsOpen(PopupID::PopupClaimItem), c.milestoneGold > 0 || c.hammers > 0) << c.before;
-        if (c.lit)
+        if (c.lit) {
             EXPECT_TRUE(c.lit->tick->activeSelf()) << c.before;
-        if (c.after == 1)
+        }
+        if (c.after == 1) {
             for (RewardProcess* marker : {spin->reward1.get(), spin->reward2.get(), spin->reward3.get()})
                 EXPECT_FALSE(marker->tick->activeSelf());
+        }
         popups().OnClosePopup(PopupID::PopupClaimItem);
         driver.RunSeconds(1);
     }
