@@ -132,6 +132,8 @@ public:
     void SpawnMap(engine::Vector3 at);
     void SpawnGasStation(engine::Vector3 at);
     void SpawnTramDungNghi(engine::Vector3 at);
+    // The boss battle's one enemy: GlobalData::bossToFight, counted and listed like any enemy.
+    void SpawnBoss();
 
     // Waves.
     engine::Routine SpawnEnemies();
@@ -182,6 +184,8 @@ private:
     void StartHome();
     void StartEndless();
     void StartCollectFuel();
+    void StartBossMode();
+    engine::Routine StartBossWorld();
     engine::Routine StartCollect();
     engine::Routine StartEndlessGame();
     engine::Routine ActiveTut();

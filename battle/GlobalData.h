@@ -21,9 +21,10 @@ public:
 
     // Static: the home face reads it after the reload that the defeat popup starts.
     static inline bool isOpenUpgrade = false;
-    ItemID bossToFight = ItemID::None;
-    std::int32_t levelUnlockNextBoss = 0;
-    std::shared_ptr<::LevelBossSetUp> LevelBossSetUp;
+    // Static like the mode: the boss chosen on the home face is fought after the scene reloads.
+    static inline ItemID bossToFight = ItemID::None;
+    static inline std::int32_t levelUnlockNextBoss = 0;
+    static inline std::shared_ptr<::LevelBossSetUp> LevelBossSetUp;
 
     void Awake() override { instance = this; }
 };

@@ -1,5 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
+#include "battle/allies/lasers/Zolt_DemoLasers.h"
+#include "battle/allies/lasers/Zolt_LaserDemo.h"
 #include "battle/allies/witch/WitchController.h"
 #include "battle/boosters/BoosterManager.h"
 #include "battle/bullets/BulletBase.h"
@@ -116,14 +118,21 @@ public:
         return n;
     }
 
-    // 1 while the ally is there (and, for the witch, burning an enemy).
     bool DroneFlying() const {
         const Mirel_Game::Item* drone = car_->droneController.get();
         return drone && drone->isAlive();
     }
-    bool WitchBurning() const {
+    // Beams of the witch that meet an enemy now.
+    int WitchBeamsBurning() const {
         const auto* witch = dynamic_cast<const WitchController*>(car_->_witchController.get());
-        return witch && witch->isAlive() && witch->witchState == WitchState::Attack;
+        int n = 0;
+        if (!witch || !witch->isAlive() || witch->witchState != WitchState::Attack)
+            return n;
+        for (const auto& beam : witch->lazer)
+            if (const auto* aim =
+                    beam && beam->activeSelf() ? beam->GetComponent<Zolt_DemoLasers>() : nullptr)
+                n += aim->LaserScript && aim->LaserScript->hitting();
+        return n;
     }
 
     int LiveEnemies() const {
@@ -175,7 +184,7 @@ void BM_CrowdedEndlessFrame(benchmark::State& state) {
     state.counters["enemies"] = battle.LiveEnemies();
     state.counters["bullets"] = battle.LiveBullets();
     state.counters["drone"] = battle.DroneFlying();
-    state.counters["witch_burning"] = battle.WitchBurning();
+    state.counters["witch_beams"] = battle.WitchBeamsBurning();
 }
 
 // The software drawing of the same frame at 1920 x 1080, as for a screenshot.

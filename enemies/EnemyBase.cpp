@@ -58,7 +58,8 @@ void EnemyBase::OnEnable() {
     if (GlobalData::gameMode == GameMode::Endless) {
         healthBase = enemyStatsEndless.hp;
         damage = enemyStatsEndless.atk;
-    } else if (const EnemyStats* row = EnemyStatsData::Get().Row(GlobalData::levelToPlay)) {
+    } else if (const EnemyStats* row = (enemyStatsNormal ? *enemyStatsNormal : EnemyStatsData::Get())
+                                           .Row(GlobalData::levelToPlay)) {
         healthBase = row->hp;
         damage = row->atk;
     }

@@ -58,6 +58,8 @@ public:
     engine::Ref<engine::Renderer> meshRenderer;
     std::string attackSoundFx = "enemyatk";
     std::string spawnSoundFX = "enemyspawn";
+    // The template's stats table by level; the shared table when the template names none.
+    const EnemyStatsData* enemyStatsNormal = nullptr;
     EnemyStats enemyStatsEndless;
     std::vector<std::string> skinsEnemy;
     float distanceAttackSkill = 10.f;

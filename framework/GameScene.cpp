@@ -142,6 +142,9 @@ engine::SceneRegistration scene("GameScene", [](engine::Scene& s) {
     auto* manager = director->AddComponent<GameManager>();
     manager->cam = follow;
     manager->Parallax = BuildParallax();
+    GameObject& arena = engine::Templates::Build("bgBossWorldMode");
+    arena.SetActive(false);
+    manager->bgBossWorldMode = &arena;
     manager->GameCamera = camera;
     manager->UICamera = uiCamera;
     manager->tempcam =

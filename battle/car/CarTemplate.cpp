@@ -124,7 +124,7 @@ engine::TemplateRegistration carTemplate("Car/car_1", [](GameObject& root) {
     car->posFxStart = Point("posFxStart", root, {-5.6f, 0.4f, 0.f});
     car->carPos = Point("carPos", root, {0.f, 2.4f, 0.f});
     car->posWitch = Point("posWitch", root, {3.f, 7.f, 0.f});
-    car->plancePos = &Point("plancePos", root, {-10.f, 12.f, 0.f})->gameObject();
+    car->plancePos = &Point("plancePos", root, {-10.f, 10.2f, 0.f})->gameObject();
     GameObject* shield = Picture("shield", root, "Art/Car/shield", {0.f, 2.4f, 0.f}, "Foreground", 0);
     shield->SetActive(false);
     car->shield = shield;

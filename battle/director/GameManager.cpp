@@ -30,6 +30,7 @@
 #include "profile/tables/RewardEndLess.h"
 #include "profile/tables/RewardStageTableData.h"
 
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 #include <cmath>
@@ -107,8 +108,10 @@ void GameManager::Start() {
     case GameMode::CollectFuel:
         StartCollectFuel();
         break;
+    case GameMode::BossWorld:
+        StartBossMode();
+        break;
     default:
-        // A boss battle needs its boss figures, which are not in the game yet: the home face.
         StartHome();
         break;
     }
@@ -207,6 +210,8 @@ void GameManager::StartHome() {
     if (BackGroundItem* tile = _currentMap.get())
         SpawnGasStation({tile->EndPoint ? tile->EndPoint->position().x : 0.f, 0.f, 0.f});
     SpawnCar({-38.5f, -3.4f, 0.f});
+    // The home station stands around the car's stop, its lift under the car.
+    engine::Templates::Build("HomeStation").transform().SetPosition({-38.5f, -3.4f, 0.f});
     if (TrainManager* car = trainManager.get())
         car->ChangeState<CarStartState>();
     TrainManager::SetCameraOffset({0.4f, 4.f, 0.f});

@@ -1,6 +1,7 @@
 #include "home/bosses/PopupReviewReward.h"
 
 #include "home/bosses/CellReview.h"
+#include "home/modes/ModeGate.h"
 
 #include "profile/User.h"
 #include "profile/buy/BuyManager.h"
@@ -78,7 +79,7 @@ void PopupReviewReward::SetData(Mode value) {
         if (txtReview)
             txtReview->SetText("Kill zombies to earn gold");
         show(iconADs, true);
-        if (user.Item(ItemID::AdsCollectMode) >= kCollectionPlaysPerDay) {
+        if (!ModeGate::CollectPlaysLeft()) {
             if (iconADs)
                 iconADs->SetSprite(SpriteManager::GetSprite(ItemID::Lock));
             if (txtPlay)
@@ -108,7 +109,7 @@ void PopupReviewReward::ClickBtnPlay() {
         ClickPlayRevew();
         return;
     }
-    if (User::Instance().Item(ItemID::AdsCollectMode) > kCollectionPlaysPerDay - 1) {
+    if (!ModeGate::CollectPlaysLeft()) {
         BtnLock();
         engine::Debug::Log("qua 10 lan choi");
         return;

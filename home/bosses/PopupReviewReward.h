@@ -22,7 +22,6 @@ class CellReview;
 class PopupReviewReward final : public Vardo::Core::Popup {
 public:
     static constexpr float kWarningSeconds = 0.5f;
-    static constexpr std::int32_t kCollectionPlaysPerDay = 10;
 
     engine::Ref<engine::Button> ClickPlay;
     std::vector<engine::Ref<CellReview>> Items;

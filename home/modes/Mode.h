@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "home/modes/NameMode.h"
 
-enum class NameMode : std::int32_t { CampaignMode = 0, EndlessMode = 1, CollectionMode = 2, BossMode = 3 };
+#include <cstdint>
 
 // The mode record of the mode cells, the boss cards and the previews.
 struct Mode {

@@ -168,3 +168,35 @@ TEST_F(CarTest, ACardTakenAtARestStopSendsTheCarOn) {
         EXPECT_EQ(director->isGoingToStation, name == NameBooster::Drone);
     }
 }
+
+// In the first battle's tutorial the VIP buttons and the extra card are free. A free VIP button is
+// used up (locked) and moves the tutorial on: step 1 ends it, step 2 goes to 3, step 3 ends it.
+TEST_F(CarTest, TutorialCardsAreFreeAndMoveTheTutorialOn) {
+    Car();
+    struct Case {
+        int step;
+        NameBooster name;
+        int next;
+    };
+    for (const Case& c :
+         {Case{1, NameBooster::Drone, 4}, Case{2, NameBooster::Plane, 3}, Case{3, NameBooster::Shield, 4}}) {
+        SCOPED_TRACE(c.step);
+        User::Instance().Item(ItemID::TutPlay) = c.step;
+        auto* vip = engine::Templates::Build(BoosterButton::kTemplateVip).GetComponent<BoosterButton>();
+        vip->SetUp(*BoosterManager::Card(c.name), PopupID::None, false);
+        vip->ShowTutVip(c.name);
+        EXPECT_TRUE(vip->TamTutVip->activeSelf());
+        vip->SelectBoosterVip();
+        EXPECT_EQ(boosters->boostersSelected.back().booster, c.name);
+        EXPECT_EQ(User::Instance().Item(ItemID::TutPlay), c.next);
+        EXPECT_TRUE(vip->lockImage->activeSelf());
+        EXPECT_FALSE(vip->btnInter->interactable());
+        EXPECT_FALSE(vip->TamTutVip->activeSelf());
+    }
+    User::Instance().Item(ItemID::TutPlay) = 0;
+    BoosterButton& extra = *engine::Templates::Build(BoosterButton::kTemplate).GetComponent<BoosterButton>();
+    extra.SetUp(*BoosterManager::Card(NameBooster::Strange), PopupID::None, true);
+    EXPECT_TRUE(extra.iconADS->activeSelf());
+    extra.Select();
+    EXPECT_EQ(boosters->boostersSelected.back().booster, NameBooster::Strange);
+}

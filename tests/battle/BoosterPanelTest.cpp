@@ -113,16 +113,15 @@ TEST_F(BoosterBattle, TheRerollTalentOffersASecondPanel) {
 }
 
 // A paid redraw puts two new cards and a new extra card in the panel, which stays up and still
-// waits for its card; a failed ad changes nothing.
+// waits for its card.
 TEST_F(BoosterBattle, APaidRedrawDealsNewCardsInThePanel) {
     ToThePanel();
-    const auto before = Cards(Panel()->parentBooster);
+    const engine::Ref<BoosterButton> before(Cards(Panel()->parentBooster)[0]);
     Tap("PopupManager/PopupBooster/Panel/btnResetBooster");
     driver.RunSeconds(4.0);
     ASSERT_TRUE(IsOpen(PopupID::PopupBooster));
-    const auto after = Cards(Panel()->parentBooster);
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_NE(after[0], before[0]);
+    EXPECT_FALSE(before) << "the old cards are gone";
+    ASSERT_EQ(Cards(Panel()->parentBooster).size(), 2u);
     EXPECT_EQ(Cards(Panel()->extraParent).size(), 1u);
     EXPECT_FALSE(director().isSelectBooster);
     EXPECT_TRUE(boosters().boostersSelected.empty());
@@ -134,11 +133,13 @@ TEST_F(BoosterBattle, AutoPlayTakesADrawnCardAfterASecond) {
     ToThePanel();
     const float opened = engine::Time::time;
     const auto drawn = Cards(Panel()->parentBooster);
+    const NameBooster first = drawn[0]->booster.booster;
+    const NameBooster second = drawn[1]->booster.booster;
     ASSERT_TRUE(StepUntil([] { return GameManager::Instance()->isSelectBooster; }, 2.0));
     EXPECT_NEAR(engine::Time::time - opened, 1.f, 2.f / 60.f);
     ASSERT_EQ(boosters().boostersSelected.size(), 1u);
     const NameBooster taken = boosters().boostersSelected[0].booster;
-    EXPECT_TRUE(taken == drawn[0]->booster.booster || taken == drawn[1]->booster.booster);
+    EXPECT_TRUE(taken == first || taken == second);
 }
 
 // The extra card asks for its rewarded ad after the tutorial; the ad pays for it.

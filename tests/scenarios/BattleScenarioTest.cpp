@@ -1,6 +1,10 @@
 #include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
+#include "profile/records/UserData.h"
+
+#include "engine/serial/Serializer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,4 +74,36 @@ TEST(BattleScenario, AFreshStartFightsTheFirstBattleAndLosesOnce) {
 
     EXPECT_FALSE(hash.empty());
     EXPECT_EQ(Play(d, "b"), hash);
+}
+
+// The first battle won as a player wins it: a touch aimed at the walkers, the drone card its hint
+// asks for, then a drag toward the walkers every few seconds until the last one falls. The win
+// popup opens and the reached level is saved at once.
+TEST(BattleScenario, TheFirstBattleIsWonByAimingAtTheWalkers) {
+    railfort::testing::TempDataDir dir;
+    const std::filesystem::path d = dir.path();
+    {
+        std::ofstream script(d / "win.script");
+        script << "wait 17\ndrag 900 700 1000 760 0.3\nwait 4\n"
+               << "tap Canvas/PlayingPanelController/parentBooster/slot0/ButtonBoosterVip\n";
+        for (int i = 0; i < 40; ++i)
+            script << "wait 5\ndrag 1200 700 1300 760 0.3\n";
+        script << "dump " << (d / "won.txt").string() << "\n";
+    }
+    std::string output;
+    ASSERT_EQ(
+        RunGame("--seed 9 --data-dir " + (d / "data").string() + " --script " + (d / "win.script").string(),
+                output),
+        0)
+        << output;
+    const std::string won = ReadAll(d / "won.txt");
+    EXPECT_NE(Line(won, "GameManager \\[").find("[state 4"), std::string::npos) << Line(won, "GameManager");
+    EXPECT_NE(Line(won, "PopupGameWin \\[").find("[state=Open"), std::string::npos)
+        << Line(won, "PopupGameWin");
+
+    auto saved = engine::serial::Deserialize<UserData>(ReadAll(d / "data" / "UserDataPath"));
+    ASSERT_EQ(saved.status, engine::serial::ReadStatus::Ok);
+    auto level = saved.value.items.find(ItemID::PlayingLevel);
+    ASSERT_NE(level, saved.value.items.end());
+    EXPECT_EQ(level->second, 1) << "the second level is open";
 }

@@ -38,8 +38,7 @@ TEST_F(ShopTest, TheMissingItemNoticeSendsThePlayerToPlay) {
     Tap("PopupManager/PopupNotEnoughItem/Panel/btnGo");
     driver.RunSeconds(1);
     EXPECT_FALSE(popups().IsPopupActive(PopupID::PopupNotEnoughItem));
-    EXPECT_TRUE(engine::Debug::Contains("PopupSelectMode", engine::LogType::Error))
-        << "the mode popup was asked for";
+    EXPECT_TRUE(popups().IsPopupActive(PopupID::PopupSelectMode));
 }
 
 // The home tutorial shows the button of the profile's step only; at step 1 the hint leads to the

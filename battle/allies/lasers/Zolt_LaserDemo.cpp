@@ -14,7 +14,10 @@
 #include "engine/render/ParticleSystem.h"
 
 void Zolt_LaserDemo::Start() {
-    layerMask = ~engine::LayerMask::GetMask({isWitch ? "Car" : "Enemy"});
+    // A beam passes its own side: the witch's the car and what rides and flies from it (the crew,
+    // the player's shots), a boss's the enemies and their shots.
+    layerMask = isWitch ? ~engine::LayerMask::GetMask({"Car", "Character", "Bullet"})
+                        : ~engine::LayerMask::GetMask({"Enemy", "EnemyBullet"});
 }
 
 void Zolt_LaserDemo::Update() {

@@ -26,7 +26,7 @@ public:
     engine::Ref<engine::ParticleSystem> HitEffect;
     engine::Ref<engine::ParticleSystem> FlashEffect;
     float MaxLength = 40.f;
-    // The layers the beam's ray can meet: every layer but its own side's.
+    // The layers the beam's ray can meet: every layer but those of its own side.
     int layerMask = 0;
     bool isWitch = false;
 

@@ -51,20 +51,24 @@ protected:
 
 } // namespace
 
-// A witch's beam goes through anything on the layer "Car" and ends at the first collider on any
-// other layer, which burns only when tagged "Enemy". Its damage is a rate: 120 a second, the same
+// A witch's beam goes through anything on the layer "Car" (and the crew and the player's shots
+// beside it) and ends at the first collider on any other layer, which burns only when tagged
+// "Enemy". Its damage is a rate: 120 a second, the same
 // at 30 and at 60 frames a second; two beams on one enemy burn it twice as fast.
 TEST_F(LaserTest, AWitchBeamPassesTheCarAndBurnsTheFirstEnemy) {
     TrainManager& t = Car();
     t.transform().SetPosition({4.f, 3.f, 0.f});
-    EnemyBase& near = Fresh(Box(10.f, "Default", "Enemy", true));
-    EnemyBase& far = Fresh(Box(14.f, "Default", "Enemy", true));
+    Box(6.f, "Character", "Bot");
+    Box(8.f, "Bullet", "Bullet");
+    EnemyBase& near = Fresh(Box(10.f, "Enemy", "Enemy", true));
+    EnemyBase& far = Fresh(Box(14.f, "Enemy", "Enemy", true));
     Zolt_LaserDemo& beam = Beam("Laser/WitchBeam", true, {0.f, 5.f, 0.f});
     driver.StepFrames(1);
-    EXPECT_EQ(beam.layerMask, ~engine::LayerMask::GetMask({"Car"}));
+    EXPECT_EQ(beam.layerMask & engine::LayerMask::GetMask({"Car", "Character", "Bullet"}), 0);
+    EXPECT_NE(beam.layerMask & engine::LayerMask::GetMask({"Enemy", "Default"}), 0);
     driver.RunSeconds(1.0);
     EXPECT_TRUE(beam.hitting());
-    EXPECT_NEAR(beam.end().x, 9.5f, 1e-3f) << "ends at the near enemy, through the car";
+    EXPECT_NEAR(beam.end().x, 9.5f, 1e-3f) << "ends at the near enemy, through the car, crew and shots";
     EXPECT_NEAR(near.healthBase - near.health, 120.f, 2.5f);
     EXPECT_FLOAT_EQ(far.health, far.healthBase);
     EXPECT_FLOAT_EQ(t.health, t.healthBase);
@@ -93,16 +97,17 @@ TEST_F(LaserTest, AWitchBeamPassesTheCarAndBurnsTheFirstEnemy) {
     far.enemyState = EnemyState::Die;
 }
 
-// A boss's beam goes through the layer "Enemy" and burns the car when the first collider it meets
-// is tagged "Player": 180 a second, through the car's defence. With nothing in reach it is drawn at
-// full length and burns nothing.
+// A boss's beam goes through the layer "Enemy" (and the enemies' shots) and burns the car when the first
+// collider it meets is tagged "Player": 180 a second, through the car's defence. With nothing in reach it is
+// drawn at full length and burns nothing.
 TEST_F(LaserTest, ABossBeamPassesEnemiesAndBurnsTheCar) {
     TrainManager& t = Car(1000.f, 50.f);
     t.transform().SetPosition({12.f, 3.f, 0.f});
     Box(6.f, "Enemy", "Enemy", true);
+    Box(4.f, "EnemyBullet", "Untagged");
     Zolt_LaserDemo& beam = Beam("Laser/BossBeam", false, {0.f, 5.f, 0.f});
     driver.StepFrames(1);
-    EXPECT_EQ(beam.layerMask, ~engine::LayerMask::GetMask({"Enemy"}));
+    EXPECT_EQ(beam.layerMask, ~engine::LayerMask::GetMask({"Enemy", "EnemyBullet"}));
     driver.RunSeconds(1.0);
     EXPECT_NEAR(beam.end().x, 12.f - 5.2f, 1e-3f);
     EXPECT_NEAR(t.healthBase - t.health, 0.5f * 180.f, 2.f);
