@@ -11,10 +11,8 @@ void BossFight::Start(const std::shared_ptr<LevelBossSetUp>& boss) {
         return;
     GlobalData::gameMode = GameMode::BossWorld;
     GlobalData::levelToPlay = boss->level;
-    if (GlobalData* data = GlobalData::instance.get()) {
-        data->bossToFight = boss->bossId;
-        data->LevelBossSetUp = boss;
-        data->levelUnlockNextBoss = boss->levelUnlock;
-    }
+    GlobalData::bossToFight = boss->bossId;
+    GlobalData::LevelBossSetUp = boss;
+    GlobalData::levelUnlockNextBoss = boss->levelUnlock;
     GameEvent::OnMoveToPlay.Invoke();
 }

@@ -88,8 +88,7 @@ void SlectBossCellView::OnClickBoss() {
         return;
     }
     GlobalData::levelToPlay = level;
-    if (GlobalData* data = GlobalData::instance.get())
-        data->bossToFight = LevelBos->bossId;
+    GlobalData::bossToFight = LevelBos->bossId;
     PopupManager* popups = PopupManager::Instance();
     if (!popups)
         return;
@@ -105,8 +104,7 @@ void SlectBossCellView::OnClickReview() {
     if (!LevelBos)
         return;
     GlobalData::levelToPlay = level;
-    if (GlobalData* data = GlobalData::instance.get())
-        data->bossToFight = LevelBos->bossId;
+    GlobalData::bossToFight = LevelBos->bossId;
     PopupManager* popups = PopupManager::Instance();
     if (!popups)
         return;

@@ -46,8 +46,12 @@ NodeLevel& BuildNode(RectTransform& chapter, int index) {
         PopupLayout::Placed("Node" + std::to_string(index + 1), chapter, {0.5f, 0.5f}, kNodeSize);
     rect.SetAnchoredPosition(NodePosition(index));
     auto* node = rect.gameObject().AddComponent<NodeLevel>();
-    node->nodeOn = engine::SpriteLibrary::Get("Art/Home/LevelMap/NodeOn");
-    node->nodeOff = engine::SpriteLibrary::Get("Art/Home/LevelMap/NodeOff");
+    // The sixth and twelfth nodes of every chapter are its bosses.
+    const bool boss = (index + 1) % 6 == 0;
+    node->nodeOn =
+        engine::SpriteLibrary::Get(boss ? "Art/Home/LevelMap/BossNodeOn" : "Art/Home/LevelMap/NodeOn");
+    node->nodeOff =
+        engine::SpriteLibrary::Get(boss ? "Art/Home/LevelMap/BossNodeOff" : "Art/Home/LevelMap/NodeOff");
     node->imgStarTrue = engine::SpriteLibrary::Get("Art/Home/LevelMap/StarOn");
     node->imgStarNomal = engine::SpriteLibrary::Get("Art/Home/LevelMap/StarOff");
     node->imgNode = &PopupLayout::Sprite(rect, "Art/Home/LevelMap/NodeOff");
@@ -58,8 +62,13 @@ NodeLevel& BuildNode(RectTransform& chapter, int index) {
     node->imageBgText = &PopupLayout::Sprite(plate, "Art/Home/LevelMap/LabelPlate");
     node->imageBgText->SetRaycastTarget(false);
     RectTransform& label = PopupLayout::Placed("txtLevel", rect, {0.5f, 0.5f}, {240.f, 60.f});
-    node->txtLevel = &PopupLayout::Label(label, 38);
+    node->txtLevel = &PopupLayout::Label(label, boss ? 34 : 38);
     node->txtLevel->SetFontStyle(engine::FontStyle::Bold);
+    // A boss's name stands over its node, clear of the skull.
+    if (boss) {
+        label.SetAnchoredPosition({0.f, 88.f});
+        node->txtLevel->SetColor(HomeColors::slate);
+    }
 
     for (int k = 0; k < 3; ++k) {
         RectTransform& star =

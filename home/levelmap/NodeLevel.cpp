@@ -64,6 +64,8 @@ void NodeLevel::RandomSetTrueStar() {
 void NodeLevel::OnClickNode() {
     if (AudioManager* audio = AudioManager::instance.get())
         audio->Play("BtnClick");
+    // A pick on the map is always a campaign battle, however the map was opened.
+    GlobalData::gameMode = GameMode::Normal;
     GlobalData::levelToPlay = level;
     User::Instance().Item(ItemID::IsAutoPlay) = 1;
     if (Vardo::Core::Loader* loader = Vardo::Core::Loader::Instance())

@@ -103,11 +103,10 @@ TEST_F(BossTest, TheCentredOpenBossIsFought) {
     Tap(std::string(kList) + "/Content/Boss_Train/clickBoss");
     EXPECT_EQ(GlobalData::gameMode, GameMode::BossWorld);
     EXPECT_EQ(GlobalData::levelToPlay, 1);
-    ASSERT_NE(GlobalData::instance.get(), nullptr);
-    EXPECT_EQ(GlobalData::instance->bossToFight, ItemID::boss_train);
-    ASSERT_NE(GlobalData::instance->LevelBossSetUp, nullptr);
-    EXPECT_EQ(GlobalData::instance->LevelBossSetUp->bossId, ItemID::boss_train);
-    EXPECT_EQ(GlobalData::instance->levelUnlockNextBoss, 0);
+    EXPECT_EQ(GlobalData::bossToFight, ItemID::boss_train);
+    ASSERT_NE(GlobalData::LevelBossSetUp, nullptr);
+    EXPECT_EQ(GlobalData::LevelBossSetUp->bossId, ItemID::boss_train);
+    EXPECT_EQ(GlobalData::levelUnlockNextBoss, 0);
     EXPECT_EQ(moves, 1);
     driver.RunSeconds(1);
     EXPECT_FALSE(IsOpen(PopupID::PopupSelectBoss));
@@ -161,7 +160,7 @@ TEST_F(BossTest, PreviewsAndTheFightForAnAd) {
     driver.RunSeconds(4);
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(GlobalData::gameMode, GameMode::BossWorld);
-    EXPECT_EQ(GlobalData::instance->bossToFight, ItemID::boss_toilet);
+    EXPECT_EQ(GlobalData::bossToFight, ItemID::boss_toilet);
     EXPECT_EQ(GlobalData::levelToPlay, 2);
     EXPECT_FALSE(IsOpen(PopupID::PopupReviewBoss));
     EXPECT_EQ(user().Item(ItemID::boss_toilet), 0);
