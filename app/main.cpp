@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     cli.add_option("--script", o.script,
                    "Script of inputs, one command a line: wait S, frames N, tap PATH, drag X0 Y0 X1 Y1 S, "
                    "key back, screenshot FILE, dump FILE, hash FILE (a digest of the game's state), "
+                   "buttons FILE (every control a tap would reach, with its window point), "
                    "clock ISO-TIME|+DURATION (sets or moves the wall clock: +1d, +2h, +30m, +10s), "
                    "popup ID (opens a popup by its id's name), quit")
         ->check(CLI::ExistingFile);

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/DriverHooks.h"
@@ -64,6 +65,15 @@ std::string DriverSupport::WhyNotTappable(GameObject& go) {
 void DriverSupport::Install() {
     DriverHooks::screenPointOf = ScreenPointOf;
     DriverHooks::whyNotTappable = WhyNotTappable;
+    DriverHooks::clickables = [] {
+        std::vector<GameObject*> found;
+        detail::ForEachLoadedObject(false, [&](GameObject& go) {
+            if (ExecuteEvents::CanHandle<IPointerClickHandler>(go))
+                found.push_back(&go);
+            return true;
+        });
+        return found;
+    };
     DriverHooks::screenshot = [](const std::string& file) {
         Backend* b = Backend::current();
         return b && b->Screenshot(file);

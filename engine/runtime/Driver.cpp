@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/runtime/DriverHooks.h"
 #include "engine/runtime/StateHash.h"
 
@@ -128,6 +129,26 @@ std::string Driver::Dump() const {
 DriverResult Driver::DumpToFile(const std::string& file) const {
     if (!WriteFileAtomic(file, Dump()))
         return DriverResult::Fail("cannot write the dump " + file);
+    return {};
+}
+
+std::string Driver::Buttons() const {
+    std::ostringstream out;
+    if (!DriverHooks::clickables || !DriverHooks::screenPointOf || !DriverHooks::whyNotTappable)
+        return out.str();
+    for (GameObject* go : DriverHooks::clickables()) {
+        if (!DriverHooks::whyNotTappable(*go).empty())
+            continue;
+        if (auto point = DriverHooks::screenPointOf(*go))
+            out << std::lround(point->x) << ' ' << std::lround(static_cast<float>(Screen::height) - point->y)
+                << ' ' << go->HierarchyPath() << '\n';
+    }
+    return out.str();
+}
+
+DriverResult Driver::ButtonsToFile(const std::string& file) const {
+    if (!WriteFileAtomic(file, Buttons()))
+        return DriverResult::Fail("cannot write the buttons " + file);
     return {};
 }
 

@@ -44,6 +44,10 @@ public:
     DriverResult DumpToFile(const std::string& file) const;
     // The state digest of StateHash.
     DriverResult HashToFile(const std::string& file) const;
+    // Every control a tap would reach now, one a line: "X Y PATH", the point a tap on it goes to in
+    // window pixels from the top left, so that an outside tool can click it in a real window.
+    std::string Buttons() const;
+    DriverResult ButtonsToFile(const std::string& file) const;
 
     double frameSeconds() const { return frameSeconds_; }
     int64_t framesRun() const { return framesRun_; }

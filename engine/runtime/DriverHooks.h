@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ struct DriverHooks final {
     // Why a tap on this object would do nothing (not interactable, hidden, covered); empty when it would
     // work.
     static inline std::function<std::string(GameObject&)> whyNotTappable;
+    // Every active object that takes a click itself (buttons, toggles, cards), in hierarchy order.
+    static inline std::function<std::vector<GameObject*>()> clickables;
     // Writes a PNG of the current frame; false with a logged reason when it cannot.
     static inline std::function<bool(const std::string& file)> screenshot;
 };

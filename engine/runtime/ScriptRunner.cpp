@@ -73,7 +73,8 @@ bool ScriptRunner::Parse(const std::string& text, std::vector<ScriptCommand>& ou
                 return bad("clock needs a local time like 2026-01-02T00:00:00 or an advance like +1d, +2h, "
                            "+30m, +10s");
             c.args.push_back(rest);
-        } else if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump" || c.verb == "hash") {
+        } else if (c.verb == "tap" || c.verb == "screenshot" || c.verb == "dump" || c.verb == "hash" ||
+                   c.verb == "buttons") {
             if (rest.empty())
                 return bad(c.verb + " needs " + (c.verb == "tap" ? "an object path" : "a file name"));
             c.args.push_back(rest);
@@ -143,6 +144,8 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, Driver& drive
             r = driver.DumpToFile(c.args[0]);
         } else if (c.verb == "hash") {
             r = driver.HashToFile(c.args[0]);
+        } else if (c.verb == "buttons") {
+            r = driver.ButtonsToFile(c.args[0]);
         } else if (c.verb == "clock") {
             if (auto at = DateTime::Parse(c.args[0]))
                 Clock::Start(*at);

@@ -17,7 +17,7 @@ struct ScriptCommand {
 
 // Runs a text script of player actions, one command a line ('#' starts a comment):
 //   wait S | frames N | tap PATH | drag X0 Y0 X1 Y1 S | key back | screenshot FILE | dump FILE |
-//   hash FILE | clock ISO-TIME|+DURATION | quit
+//   hash FILE | buttons FILE | clock ISO-TIME|+DURATION | quit
 // plus the commands the game adds with a ScriptCommandRegistration.
 class ScriptRunner final {
 public:
