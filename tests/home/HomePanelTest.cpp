@@ -46,7 +46,8 @@ TEST_F(HomeFaceTest, TheFaceShowsTheStageAndItsHintsFromTheProfile) {
     }
     EXPECT_TRUE(Panel().workShop->interactable());
     EXPECT_TRUE(Panel().selectModeBtn->interactable());
-    EXPECT_FALSE(Panel().btnSpinWheel->interactable()) << "the lucky spin is not in the game yet";
+    EXPECT_TRUE(Panel().btnSpinWheel->interactable());
+    EXPECT_TRUE(Panel().heroesBtn->interactable());
 }
 
 // Each tap grants a skin not yet owned and wears it; the third tap hides the button for this
