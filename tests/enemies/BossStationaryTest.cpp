@@ -208,6 +208,19 @@ TEST_F(BossTest, TheToiletsLaserRound) {
     driver.RunSeconds(2.0);
     EXPECT_FALSE(toilet.lazer[0]->activeSelf());
     EXPECT_FALSE(toilet.lazer[1]->activeSelf());
+
+    // Nor does a leap outlive the boss's return to its pool: its next life stands where it is put.
+    toilet.numberAttackNormal = 2;
+    toilet.ChangeState<Attack50HealthState>();
+    driver.RunSeconds(0.5);
+    toilet.Kill();
+    auto& next = Boss<BossSkibidiToiletController>(ItemID::boss_toilet);
+    ASSERT_EQ(&next, &toilet);
+    const engine::Vector3 placed = next.transform().position();
+    driver.RunSeconds(1.5);
+    EXPECT_EQ(next.transform().position(), placed);
+    EXPECT_FALSE(next.lazer[0]->activeSelf());
+    EXPECT_EQ(next.enemyState, EnemyState::Free);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/DataPersistent.h"
 #include "profile/User.h"
 #include "profile/records/UserCar.h"
+#include "profile/records/UserData.h"
 #include "support/GameRun.h"
 #include "support/TempDataDir.h"
 
@@ -52,7 +53,7 @@ std::string Fight(const std::string& boss, int rounds) {
     return script;
 }
 
-class BossBattle : public ::testing::TestWithParam<const char*> {
+class BossRun : public ::testing::Test {
 protected:
     std::string Run(const std::string& tag, float carHealth, const std::string& script) {
         const std::filesystem::path d = dir.path();
@@ -70,6 +71,8 @@ protected:
 
     railfort::testing::TempDataDir dir;
 };
+
+class BossBattle : public BossRun, public ::testing::WithParamInterface<const char*> {};
 
 // A sturdy car outlasts the boss: the gun brings it down, the battle is won once, and declining the
 // multiplied reward takes the player home. The fish's runners that reach the car stand below the
@@ -109,6 +112,24 @@ TEST_P(BossBattle, IsLostWhenTheCarFalls) {
     EXPECT_NE(Line(lost, "PopupGameDefeact \\[").find("state=Open"), std::string::npos) << lost;
     EXPECT_NE(Line(lost, "\n  " + boss + " ").find("[enemy state 3"), std::string::npos)
         << "the boss cheers: " << Line(lost, "\n  " + boss + " ");
+}
+
+// The road a player takes: the boss list on the home face, the train's fight button, the move into
+// battle and the reload; beaten, the train is saved as beaten.
+TEST_F(BossRun, TheBossChosenOnTheHomeFaceIsFoughtAndBeaten) {
+    const std::string fight =
+        "wait 12\npopup PopupSelectBoss\nwait 1\n"
+        "tap PopupManager/PopupSelectBoss/Panel/List/Content/Boss_Train/clickBoss\nwait 15\n"
+        "tap PopupManager/PopupTryHero/Panel/btnClose\nwait 1.5\n"
+        "tap PopupManager/PopupBooster/Panel/parentBooster/ButtonBooster0\nwait 1\n";
+    Run("chosen", 30000.f, fight + Fight("boss_train", 10) + "dump " + File("won.txt").string() + "\n");
+    const std::string won = ReadAll(File("won.txt"));
+    EXPECT_NE(Line(won, "GameManager \\[").find("[state 4 mode 2 wave 0 alive 0 left 0"), std::string::npos)
+        << Line(won, "GameManager \\[");
+    engine::Application::SetPersistentDataPath(File("chosen_data"));
+    const auto saved = DataPersistent::ReadDataExist<UserData>(User::UserDataPath);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->items.at(ItemID::boss_train), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoss, BossBattle,
