@@ -83,11 +83,11 @@ EvolvePopup& GarageLayout::EvolvePanel(RectTransform& panel) {
     close.SetAnchoredPosition({-70.f, -66.f});
     evolve->btnClose = &PopupLayout::MakeButton(close, "Art/Home/Garage/Close");
 
-    evolve->groupCurrentChar = &View(rect, "groupCurrentChar", {-330.f, 40.f}, false, false);
-    evolve->groupNewChar = &View(rect, "groupNewChar", {330.f, 40.f}, true, false);
-    evolve->groupCharMax = &View(rect, "groupCharMax", {0.f, 40.f}, false, true);
+    evolve->groupCurrentChar = &View(rect, "groupCurrentChar", {-330.f, 15.f}, false, false);
+    evolve->groupNewChar = &View(rect, "groupNewChar", {330.f, 15.f}, true, false);
+    evolve->groupCharMax = &View(rect, "groupCharMax", {0.f, 15.f}, false, true);
     RectTransform& arrow = PopupLayout::Placed("arrow", rect, {0.5f, 0.5f}, {120.f, 90.f});
-    arrow.SetAnchoredPosition({0.f, 40.f});
+    arrow.SetAnchoredPosition({0.f, 15.f});
     PopupLayout::Sprite(arrow, "Art/Home/Garage/Arrow").SetRaycastTarget(false);
     evolve->arrow = &arrow.gameObject();
 
@@ -117,7 +117,7 @@ EvolvePopup& GarageLayout::EvolvePanel(RectTransform& panel) {
     PopupLayout::Sprite(ad, "Art/Items/Ads").SetRaycastTarget(false);
     evolve->amountAds = &Text(adsRect, "amountAds", {0.5f, 0.5f}, {24.f, -26.f}, {180.f, 46.f}, 34, false);
     evolve->sliderAds =
-        &Bar(adsRect, "sliderAds", {0.5f, 0.5f}, {0.f, 84.f}, 300.f, "Art/Home/Garage/BarFillGold");
+        &Bar(adsRect, "sliderAds", {0.5f, 0.5f}, {0.f, 76.f}, 300.f, "Art/Home/Garage/BarFillGold");
 
     RectTransform& max = PopupLayout::Placed("maxBtn", rect, {0.5f, 0.f}, {420.f, 130.f});
     max.SetAnchoredPosition({0.f, 105.f});
