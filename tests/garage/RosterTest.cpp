@@ -89,6 +89,7 @@ TEST_F(GarageTest, AHeroPricedInAdsUnlocksAtTheLastAd) {
     RunUntilNoAd();
     EXPECT_EQ(hero->adsUnlock, 0);
     EXPECT_EQ(TextOf(Tab().price), "0/3");
+    EXPECT_TRUE(IsOpen(PopupID::PopupNotice));
     popups().OnClosePopup(PopupID::PopupNotice);
     driver.RunSeconds(1);
 
