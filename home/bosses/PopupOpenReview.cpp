@@ -51,7 +51,7 @@ void PopupOpenReview::SetData(Mode value, std::shared_ptr<LevelBossSetUp> boss, 
         figure->gameObject().SetActive(loaded);
         if (imgNoFigure)
             imgNoFigure->gameObject().SetActive(!loaded);
-        figure->transform().SetLocalScale(levelBoss->scaleInReview);
+        figure->transform().SetLocalScale(levelBoss->scaleInReview * BossFigure::kPixelsPerUnit);
         figure->transform().SetLocalPosition(levelBoss->posInReview);
     }
     if (mode.nameMode == NameMode::BossMode) {

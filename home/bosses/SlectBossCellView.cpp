@@ -44,7 +44,7 @@ void SlectBossCellView::SetData(std::shared_ptr<LevelBossSetUp> setUp, engine::S
         figure->gameObject().SetActive(loaded);
         if (imgNoFigure)
             imgNoFigure->gameObject().SetActive(!loaded);
-        figure->transform().SetLocalScale(LevelBos->scale);
+        figure->transform().SetLocalScale(LevelBos->scale * BossFigure::kPixelsPerUnit);
         figure->transform().SetLocalPosition(LevelBos->pos);
     }
     if (Name)

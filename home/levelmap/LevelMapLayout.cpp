@@ -14,6 +14,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILineRenderer.h"
@@ -123,6 +124,8 @@ engine::TemplateRegistration selectLevelTemplate("PopupSelectMap", [](engine::Ga
     RectTransform& map = PopupLayout::Placed("Map", panel, {0.5f, 0.5f}, kMapSize);
     map.SetAnchoredPosition({0.f, -50.f});
     popup->mapTf = &map;
+    // Chapters slide in from beside the map; only the map's window shows them.
+    map.gameObject().AddComponent<engine::Mask>();
     for (int id = 0; id < kChapterCount; ++id)
         popup->mapLevelUIList.emplace_back(&BuildChapter(map, id));
 

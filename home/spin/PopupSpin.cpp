@@ -159,11 +159,16 @@ void PopupSpin::TweenSliders(std::int32_t to, bool milestone) {
             continue;
         sliderTweens_[i] = engine::Tween::Value(*sliders[i], static_cast<float>(to), kSliderSeconds);
     }
-    if (milestone && sliderTweens_[2])
-        sliderTweens_[2].OnComplete([self = engine::Ref<PopupSpin>(this)] {
-            if (self)
-                self->MilestoneStep();
-        });
+    if (!milestone)
+        return;
+    if (!sliderTweens_[2]) {
+        MilestoneStep();
+        return;
+    }
+    sliderTweens_[2].OnComplete([self = engine::Ref<PopupSpin>(this)] {
+        if (self)
+            self->MilestoneStep();
+    });
 }
 
 void PopupSpin::Refresh() {

@@ -39,13 +39,14 @@ const std::vector<ItemValue> kEntries{
     {ItemID::Gold, 2000}, {ItemID::thorAmount, 10}, {ItemID::Gold, 5000}, {ItemID::thorAmount, 20},
 };
 
-// The glow figure is two units (200 reference pixels) across; scaled to the size it backs.
+// The glow figure is two units across, a unit drawing as a reference pixel: scaled to the size it
+// backs.
 engine::SkeletonGraphic& Glow(RectTransform& parent, Vector2 size) {
     RectTransform& rect = PopupLayout::Placed("glow", parent, {0.5f, 0.5f}, size);
     auto* figure = rect.gameObject().AddComponent<engine::SkeletonGraphic>();
     figure->SetRaycastTarget(false);
     figure->SetSkeletonData("HomeGlow");
-    rect.SetLocalScale({size.x / 200.f, size.y / 200.f, 1.f});
+    rect.SetLocalScale({size.x / 2.f, size.y / 2.f, 1.f});
     return *figure;
 }
 
@@ -157,9 +158,12 @@ engine::TemplateRegistration spinTemplate("PopupSpinWheel", [](engine::GameObjec
     ad.SetAnchoredPosition({80.f, 0.f});
     PopupLayout::Sprite(ad, "Art/Items/Ads").SetRaycastTarget(false);
 
+    // The gold button's glow sits behind it.
+    RectTransform& glow = PopupLayout::Placed("glowSpinGold", side, {0.5f, 1.f}, {440.f, 130.f});
+    glow.SetAnchoredPosition({0.f, -310.f});
+    popup->skeletonBtnSpinGold = &Glow(glow, {520.f, 190.f});
     RectTransform& gold = PopupLayout::Placed("btnSpinGold", side, {0.5f, 1.f}, {440.f, 130.f});
     gold.SetAnchoredPosition({0.f, -310.f});
-    popup->skeletonBtnSpinGold = &Glow(gold, {480.f, 170.f});
     popup->btnSpinGold = &PopupLayout::MakeButton(gold, "Art/Home/Spin/ButtonGold");
     RectTransform& coin = PopupLayout::Placed("iconGold", gold, {0.f, 0.5f}, {80.f, 80.f});
     coin.SetAnchoredPosition({90.f, 0.f});

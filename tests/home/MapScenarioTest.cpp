@@ -79,27 +79,30 @@ TEST(MapScenario, ALevelIsReplayedFromTheMap) {
         << "the replayed level's set-up offers the trial hero";
 }
 
-// A boss is picked from its card: the first boss opens when it is first shown, and its fight
-// starts the move into battle, closing the list.
-TEST(MapScenario, ABossIsPickedToFight) {
+// A boss is picked from its card and fought: the first boss opens when it is first shown, and
+// its fight takes the car from the station into the boss's arena.
+TEST(MapScenario, ABossIsPickedAndFought) {
     railfort::testing::TempDataDir dir;
     ASSERT_NO_FATAL_FAILURE(MakeReturningPlayer(dir.path()));
-    const std::filesystem::path dump = dir.path() / "after.txt";
+    const std::filesystem::path dump = dir.path() / "arena.txt";
     auto profile = RunScript(dir.path(),
                              "wait 10\n"
                              "popup PopupSelectBoss\n"
                              "wait 2\n"
                              "tap PopupManager/PopupSelectBoss/Panel/List/Content/Boss_Train/clickBoss\n"
-                             "wait 2\n"
+                             "wait 8\n"
                              "dump " +
                                  dump.string() +
                                  "\n"
                                  "quit\n",
-                             30);
+                             40);
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->items[ItemID::boss_train], 1);
     EXPECT_EQ(profile->items[ItemID::boss_toilet], 0);
-    EXPECT_EQ(ReadAll(dump).find("[popup=PopupSelectBoss]"), std::string::npos);
+    const std::string ui = ReadAll(dump);
+    EXPECT_NE(ui.find("bgBossWorldMode"), std::string::npos) << ui.substr(0, 400);
+    EXPECT_NE(ui.find("[figure boss_train]"), std::string::npos);
+    EXPECT_EQ(ui.find("[popup=PopupSelectBoss]"), std::string::npos);
 }
 
 // The wheel is spun for free, then for an ad while the free spin waits, then for gold; eight
