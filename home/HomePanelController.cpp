@@ -1,7 +1,7 @@
 #include "home/HomePanelController.h"
 
+#include "home/bosses/PopupReviewReward.h"
 #include "home/modes/Mode.h"
-#include "home/modes/PopupReviewReward.h"
 #include "home/modes/PopupSelectMode.h"
 #include "home/notices/PopupNewUnlockSkin.h"
 #include "home/shop/PopupShop.h"
@@ -22,7 +22,6 @@
 #include "services/AdsManager.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Templates.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,12 +51,6 @@ void Bind(engine::Button* button, HomePanelController* panel, void (HomePanelCon
         return;
     button->onClick.RemoveListener(panel, handler);
     button->onClick.AddListener(panel, handler);
-}
-
-// A screen that is not in the game yet keeps its button greyed out rather than opening nothing.
-void OfferWhenBuilt(engine::Button* button, PopupID id) {
-    if (button)
-        button->SetInteractable(engine::Templates::Has(PopupIDName(id)));
 }
 
 void Show(const engine::Ref<engine::GameObject>& go, bool show) {
@@ -120,13 +113,6 @@ void HomePanelController::BindButtons() {
     Bind(btnPopupShop.get(), this, &HomePanelController::OpenPopupShopGold);
     Bind(btnDailyQuest.get(), this, &HomePanelController::OpenPopupDailyQuest);
     Bind(btnRemoveAds.get(), this, &HomePanelController::RemoveAds);
-
-    OfferWhenBuilt(carUpgrade.get(), PopupID::PopupCarUpgrade);
-    OfferWhenBuilt(btnSlectmap.get(), PopupID::PopupSelectMap);
-    OfferWhenBuilt(heroesBtn.get(), PopupID::PopupHeroes);
-    OfferWhenBuilt(btnSpinWheel.get(), PopupID::PopupSpinWheel);
-    OfferWhenBuilt(bossWorld.get(), PopupID::PopupSelectBoss);
-    OfferWhenBuilt(freeSkinBtn.get(), PopupID::PopupNewUnlockSkin);
 }
 
 void HomePanelController::OnMoveToPlay() {

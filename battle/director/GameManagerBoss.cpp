@@ -59,8 +59,12 @@ void GameManager::StartBossMode() {
 
 void GameManager::SpawnBoss() {
     const ItemID id = GlobalData::bossToFight;
-    auto* boss = dynamic_cast<EnemyBase*>(Talven::GameCore::ContentPoolable::Emit(id));
+    Mirel_Game::Item* item = Talven::GameCore::ContentPoolable::Emit(id);
+    auto* boss = dynamic_cast<EnemyBase*>(item);
     if (!boss) {
+        // A stand-alone world boss fights in a scene of its own, not in a battle.
+        if (item)
+            item->Kill();
         engine::Debug::LogError("No boss to fight: " + ToString(id));
         return;
     }

@@ -37,7 +37,7 @@ struct NormalBoss {
 };
 
 constexpr NormalBoss kNormal[] = {
-    {ItemID::boss_2, Kind::Blue, {"boss_2", "default", 1.2f, {2.6f, 5.f}, 2.6f, 5.7f}, 4.f, 9.f},
+    {ItemID::boss_2, Kind::Blue, {"boss_2", "default", 1.2f, {2.6f, 5.f}, 2.6f, 6.7f}, 4.f, 9.f},
     {ItemID::boss_train, Kind::Train, {"boss_train", "default", 1.f, {6.f, 3.4f}, 1.9f, 5.6f}, 6.f, 10.f},
     {ItemID::boss_doorfigure,
      Kind::Door,
@@ -46,10 +46,10 @@ constexpr NormalBoss kNormal[] = {
      9.f},
     {ItemID::boss_banban_red,
      Kind::Banban,
-     {"boss_banban_red", "red", 1.2f, {2.6f, 5.2f}, 2.7f, 6.f},
+     {"boss_banban_red", "red", 1.2f, {2.6f, 5.2f}, 2.7f, 7.1f},
      4.f,
      6.f},
-    {ItemID::boss_fly, Kind::Fly, {"boss_fly", "default", 1.3f, {2.6f, 2.f}, 0.f, 1.6f}, 9.f, 10.f},
+    {ItemID::boss_fly, Kind::Fly, {"boss_fly", "default", 1.3f, {2.6f, 2.f}, 0.f, 2.1f}, 9.f, 10.f},
 };
 
 void Common(EnemyBase& boss, ItemID id, TypeEnemy type) {
@@ -95,7 +95,7 @@ GameObject* Beam(GameObject& root, engine::SkeletonAnimation& skeleton, const ch
 }
 
 void BuildToilet(GameObject& root) {
-    const Look look{"boss_toilet", "default", 1.2f, {2.8f, 4.f}, 2.f, 5.6f};
+    const Look look{"boss_toilet", "default", 1.2f, {2.8f, 4.f}, 2.f, 6.1f};
     engine::SkeletonAnimation* skeleton = nullptr;
     CharacterAnim& anim = BossFigure::Figure(root, look, ItemID::boss_toilet, skeleton);
     auto* boss = root.AddComponent<BossSkibidiToiletController>();
@@ -107,7 +107,7 @@ void BuildToilet(GameObject& root) {
 }
 
 void BuildFish(GameObject& root) {
-    const Look look{"boss_world_1", "default", 1.2f, {2.8f, 4.4f}, 2.4f, 5.9f};
+    const Look look{"boss_world_1", "default", 1.2f, {2.8f, 4.4f}, 2.4f, 6.8f};
     engine::SkeletonAnimation* skeleton = nullptr;
     CharacterAnim& anim = BossFigure::Figure(root, look, ItemID::boss_world_1, skeleton);
     auto* boss = root.AddComponent<BossHumanFishController>();
@@ -118,7 +118,7 @@ void BuildFish(GameObject& root) {
 }
 
 void BuildTV(GameObject& root) {
-    const Look look{"boss_world_2", "default", 1.2f, {2.4f, 5.f}, 2.6f, 6.1f};
+    const Look look{"boss_world_2", "default", 1.2f, {2.4f, 5.f}, 2.6f, 7.1f};
     engine::SkeletonAnimation* skeleton = nullptr;
     CharacterAnim& anim = BossFigure::Figure(root, look, ItemID::boss_world_2, skeleton);
     auto* boss = root.AddComponent<BossTVManController>();
@@ -172,7 +172,7 @@ void Breath(GameObject& root, engine::SkeletonAnimation& skeleton, BossDragonCon
 }
 
 void BuildDragon(GameObject& root, const Dragon& d) {
-    const Look look{d.skeleton, d.skin, 1.3f, {4.f, 3.f}, 1.8f, 4.6f};
+    const Look look{d.skeleton, d.skin, 1.3f, {4.f, 3.f}, 1.8f, 5.3f};
     engine::SkeletonAnimation* skeleton = nullptr;
     CharacterAnim& anim = BossFigure::Figure(root, look, d.id, skeleton);
     auto* dragon = root.AddComponent<BossDragonController>();

@@ -207,6 +207,9 @@ engine::TemplateRegistration carUpgradeTemplate("PopupCarUpgrade", [](engine::Ga
     popup->tutTabHeroUp = &Pointer(panel, "tutTabHeroUp", {0.f, 1.f}, {640.f, -110.f});
     popup->tutSelectHero = &Pointer(panel, "tutSelectHero", {0.55f, 1.f}, {60.f, -250.f});
     popup->tutUpHeroUp = &Pointer(panel, "tutUpHeroUp", {0.62f, 0.f}, {120.f, 60.f});
+    popup->groupSkin->goldNeedTut =
+        &GarageLayout::Text(static_cast<RectTransform&>(popup->tutUpHeroUp->transform()), "goldNeedTut",
+                            {0.5f, 0.f}, {0.f, -20.f}, {160.f, 44.f}, 32, true);
     carUI->tutSelectBot1 = &Pointer(panel, "tutSelectBot1", {0.28f, 0.5f}, {-180.f, 200.f});
 });
 

@@ -7,14 +7,19 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 
-void GunSkinControl::Start() {
+// Subscribed on every enable rather than once: the event bus drops its listeners at every scene
+// change, and the garage outlives scenes.
+void GunSkinControl::OnEnable() {
     GameEvent::OnCarLevelUp.RemoveListener(this, &GunSkinControl::SetSkinGun);
     GameEvent::OnCarLevelUp.AddListener(this, &GunSkinControl::SetSkinGun);
-    SetSkinGun();
 }
 
-void GunSkinControl::OnDestroy() {
+void GunSkinControl::OnDisable() {
     GameEvent::OnCarLevelUp.RemoveListener(this, &GunSkinControl::SetSkinGun);
+}
+
+void GunSkinControl::Start() {
+    SetSkinGun();
 }
 
 void GunSkinControl::SetSkinGun() {

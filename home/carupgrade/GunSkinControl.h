@@ -12,7 +12,8 @@ class GunSkinControl final : public engine::Behaviour {
 public:
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
-    void OnDestroy() override;
     void SetSkinGun();
 };

@@ -83,16 +83,16 @@ EvolvePopup& GarageLayout::EvolvePanel(RectTransform& panel) {
     close.SetAnchoredPosition({-70.f, -66.f});
     evolve->btnClose = &PopupLayout::MakeButton(close, "Art/Home/Garage/Close");
 
-    evolve->groupCurrentChar = &View(rect, "groupCurrentChar", {-330.f, 40.f}, false, false);
-    evolve->groupNewChar = &View(rect, "groupNewChar", {330.f, 40.f}, true, false);
-    evolve->groupCharMax = &View(rect, "groupCharMax", {0.f, 40.f}, false, true);
+    evolve->groupCurrentChar = &View(rect, "groupCurrentChar", {-330.f, 15.f}, false, false);
+    evolve->groupNewChar = &View(rect, "groupNewChar", {330.f, 15.f}, true, false);
+    evolve->groupCharMax = &View(rect, "groupCharMax", {0.f, 15.f}, false, true);
     RectTransform& arrow = PopupLayout::Placed("arrow", rect, {0.5f, 0.5f}, {120.f, 90.f});
-    arrow.SetAnchoredPosition({0.f, 40.f});
+    arrow.SetAnchoredPosition({0.f, 15.f});
     PopupLayout::Sprite(arrow, "Art/Home/Garage/Arrow").SetRaycastTarget(false);
     evolve->arrow = &arrow.gameObject();
 
     RectTransform& price = PopupLayout::Placed("sliderPrice", rect, {0.f, 0.f}, {440.f, 120.f});
-    price.SetAnchoredPosition({300.f, 105.f});
+    price.SetAnchoredPosition({300.f, 92.f});
     evolve->sliderPrice = &price.gameObject();
     RectTransform& icon = PopupLayout::Placed("iconEvolve", price, {0.f, 0.5f}, {80.f, 80.f});
     icon.SetAnchoredPosition({40.f, 0.f});
@@ -102,7 +102,7 @@ EvolvePopup& GarageLayout::EvolvePanel(RectTransform& panel) {
     evolve->itemDotPha = &Text(price, "itemDotPha", {0.5f, 0.5f}, {50.f, 26.f}, {320.f, 46.f}, 34, true);
 
     evolve->evolveByGoldBtn =
-        &PayButton(rect, "evolveByGoldBtn", {90.f, 105.f}, "Art/Home/Garage/BtnEvolve", "EVOLVE");
+        &PayButton(rect, "evolveByGoldBtn", {90.f, 92.f}, "Art/Home/Garage/BtnEvolve", "EVOLVE");
     auto& goldRect = static_cast<RectTransform&>(evolve->evolveByGoldBtn->transform());
     RectTransform& coin = PopupLayout::Placed("iconGold", goldRect, {0.5f, 0.5f}, {44.f, 44.f});
     coin.SetAnchoredPosition({-60.f, -26.f});
@@ -110,17 +110,17 @@ EvolvePopup& GarageLayout::EvolvePanel(RectTransform& panel) {
     evolve->priceGold = &Text(goldRect, "priceGold", {0.5f, 0.5f}, {24.f, -26.f}, {180.f, 46.f}, 34, false);
 
     evolve->evolveByAdsBtn =
-        &PayButton(rect, "evolveByAdsBtn", {500.f, 105.f}, "Art/Home/Garage/BtnAds", "FREE");
+        &PayButton(rect, "evolveByAdsBtn", {500.f, 92.f}, "Art/Home/Garage/BtnAds", "FREE");
     auto& adsRect = static_cast<RectTransform&>(evolve->evolveByAdsBtn->transform());
     RectTransform& ad = PopupLayout::Placed("iconAds", adsRect, {0.5f, 0.5f}, {44.f, 44.f});
     ad.SetAnchoredPosition({-60.f, -26.f});
     PopupLayout::Sprite(ad, "Art/Items/Ads").SetRaycastTarget(false);
     evolve->amountAds = &Text(adsRect, "amountAds", {0.5f, 0.5f}, {24.f, -26.f}, {180.f, 46.f}, 34, false);
     evolve->sliderAds =
-        &Bar(adsRect, "sliderAds", {0.5f, 0.5f}, {0.f, 84.f}, 300.f, "Art/Home/Garage/BarFillGold");
+        &Bar(adsRect, "sliderAds", {0.5f, 0.5f}, {0.f, 72.f}, 300.f, "Art/Home/Garage/BarFillGold");
 
     RectTransform& max = PopupLayout::Placed("maxBtn", rect, {0.5f, 0.f}, {420.f, 130.f});
-    max.SetAnchoredPosition({0.f, 105.f});
+    max.SetAnchoredPosition({0.f, 92.f});
     evolve->maxBtn = &PopupLayout::MakeButton(max, "Art/Home/Garage/Max");
     Text(max, "txtMax", {0.5f, 0.5f}, {0.f, 4.f}, {380.f, 80.f}, 44, true).SetText("MAX STAGE");
     rect.gameObject().SetActive(false);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The mode record of the mode cells and previews.
+// The mode record of the mode cells, the boss cards and the previews.
 struct Mode {
     NameMode nameMode = NameMode::CampaignMode;
     std::int32_t levelUnlock = 0;

@@ -12,7 +12,6 @@
 #include "profile/User.h"
 #include "profile/buy/BuyManager.h"
 
-#include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollSnap.h"
@@ -118,7 +117,6 @@ void PopupSelectMode::OnCenterPanel() {
     User& user = User::Instance();
     GameMode chosen = GameMode::Normal;
     mode.nameMode = static_cast<NameMode>(index);
-    bool playable = true;
     switch (mode.nameMode) {
     case NameMode::CampaignMode:
         if (txtNameMode)
@@ -159,12 +157,8 @@ void PopupSelectMode::OnCenterPanel() {
             txtTypeLockPlay->SetText("FIGHT");
         SetUpIconLock(NameMode::BossMode, "Kill Boss to receive items");
         chosen = GameMode::BossWorld;
-        // The boss choice is not in the game yet: its play button waits for it.
-        playable = engine::Templates::Has(PopupIDName(PopupID::PopupSelectBoss));
         break;
     }
-    if (btnPlay)
-        btnPlay->SetInteractable(playable);
     for (int i = 0; i < static_cast<int>(lstCell.size()); ++i)
         if (CellSelectMode* cell = lstCell[static_cast<std::size_t>(i)].get(); cell && cell->btnIcon)
             cell->btnIcon->SetMaterial(i == index ? engine::Material{} : cell->gray);

@@ -186,7 +186,7 @@ void QuestCell::OpenCarUpgrade() {
     Open(PopupID::PopupCarUpgrade);
 }
 void QuestCell::OpenLuckySpin() {
-    Open(PopupID::PopupLuckySpin);
+    Open(PopupID::PopupSpinWheel);
 }
 void QuestCell::OpenTalent() {
     Open(PopupID::PopupTalent);

@@ -26,5 +26,4 @@ public:
     void OnEquipSkin(UserBot* hero);
     // The skeleton of the hero's slot, re-initialised, wearing the hero's skin.
     void ChangeDataAsset(const UserBot& hero);
-    void SetSkin(const UserBot& hero) { ChangeDataAsset(hero); }
 };

@@ -1,5 +1,6 @@
 #include "home/roster/GroupSkinUI.h"
 
+#include "home/HomePanelController.h"
 #include "home/StatText.h"
 #include "home/carupgrade/CarUI.h"
 #include "home/carupgrade/PopupCarUpgrade.h"
@@ -14,6 +15,7 @@
 #include "profile/buy/BuyManager.h"
 
 #include "framework/GameEvent.h"
+#include "framework/GameScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/popup/PopupManager.h"
@@ -213,6 +215,9 @@ void GroupSkinUI::LevelUpCharacter() {
         if (PopupCarUpgrade* car = popupCar.get())
             Show(car->tutUpHeroUp, false);
         user.Item(ItemID::TutUpgradeCar) = 2;
+        if (GameScene* scene = GameScene::main())
+            if (HomePanelController* home = scene->homePanel.get())
+                Show(home->tutUpgradeCar, false);
     }
     user.Item(ItemID::Gold) -= hero->goldNeedToUp;
     hero->level += 1;

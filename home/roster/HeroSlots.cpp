@@ -66,17 +66,6 @@ std::shared_ptr<UserBot> HeroSlots::Find(const UserBot* hero) {
     return nullptr;
 }
 
-int HeroSlots::LevelCap(const UserBot& hero) {
-    switch (hero.mucDotPha) {
-    case 0:
-        return hero.levelMax1;
-    case 1:
-        return hero.levelMax2;
-    default:
-        return hero.levelMax3;
-    }
-}
-
 bool HeroSlots::AtCap(const UserBot& hero) {
     return (hero.mucDotPha == 0 && hero.level == hero.levelMax1) ||
            (hero.mucDotPha == 1 && hero.level == hero.levelMax2) || hero.level == hero.levelMax3;

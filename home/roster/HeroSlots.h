@@ -22,8 +22,6 @@ struct HeroSlots final {
     static void SetUsing(TypeBot type, std::shared_ptr<UserBot> hero);
     // The profile's own entry for a hero the events pass by address; null when no list holds it.
     static std::shared_ptr<UserBot> Find(const UserBot* hero);
-    // The level cap of the hero's evolve stage.
-    static int LevelCap(const UserBot& hero);
     // At that cap, no further level-up is offered.
     static bool AtCap(const UserBot& hero);
 };

@@ -7,14 +7,19 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 
-void IconHero::Start() {
+// Subscribed on every enable rather than once: the event bus drops its listeners at every scene
+// change, and the garage outlives scenes.
+void IconHero::OnEnable() {
     GameEvent::OnEquipSkin.RemoveListener(this, &IconHero::SetIcon);
     GameEvent::OnEquipSkin.AddListener(this, &IconHero::SetIcon);
-    SetIcon();
 }
 
-void IconHero::OnDestroy() {
+void IconHero::OnDisable() {
     GameEvent::OnEquipSkin.RemoveListener(this, &IconHero::SetIcon);
+}
+
+void IconHero::Start() {
+    SetIcon();
 }
 
 void IconHero::SetIcon(UserBot*) {

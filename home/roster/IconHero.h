@@ -16,7 +16,8 @@ public:
     engine::Ref<engine::Image> icon;
     TypeBot typeBot = TypeBot::Player;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
-    void OnDestroy() override;
     void SetIcon(UserBot* hero = nullptr);
 };

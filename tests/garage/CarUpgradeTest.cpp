@@ -1,5 +1,6 @@
 #include "GarageFixture.h"
 
+#include "home/carupgrade/ItemStats.h"
 #include "home/shop/PopupShop.h"
 
 #include "profile/tables/CarLevelData.h"
@@ -8,6 +9,8 @@
 #include "battle/car/TrainManager.h"
 
 #include "framework/GameEvent.h"
+
+#include "engine/ui/Slider.h"
 
 #include <string>
 #include <vector>
@@ -115,6 +118,9 @@ TEST_F(GarageTest, ASlotLevelOpensTheSlotBeforeTheLevelUpIsAnnounced) {
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"slot:equipped", "level"}));
     EXPECT_EQ(user().Item(ItemID::UpgradeTheCarOnce), upgrades + 1);
     EXPECT_EQ(car->botPos[1]->children().size(), seated + 1);
+    auto* levelBar = Find<engine::Slider>("PopupManager/PopupCarUpgrade/Panel/groupStatsCar/Level/slider");
+    ASSERT_NE(levelBar, nullptr);
+    EXPECT_EQ(levelBar->maxValue(), ItemStats::kLevelBarMax);
     ASSERT_TRUE(Tab().unlockPop);
     EXPECT_TRUE(Tab().unlockPop->gameObject().activeSelf());
     EXPECT_TRUE(Tab().unlockPop->slotUp->activeSelf());

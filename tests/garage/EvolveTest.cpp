@@ -57,8 +57,9 @@ TEST_F(EvolveTest, GoldIsCheckedBeforeMaterialAndExactAmountsEvolve) {
         driver.RunSeconds(0.2);
         EXPECT_EQ(IsOpen(PopupID::PopupShop), p.shop);
         EXPECT_EQ(IsOpen(PopupID::PopupNotEnoughItem), p.missing);
-        if (p.missing)
+        if (p.missing) {
             EXPECT_NE(Panel().iconEvolve->color(), engine::Color::white());
+        }
         EXPECT_EQ(hero->mucDotPha, p.evolves ? 1 : 0);
         if (p.evolves) {
             EXPECT_EQ(hero->star, 2);

@@ -3,10 +3,15 @@
 #include "home/roster/NewSkinUnlockPop.h"
 #include "home/shop/PopupShop.h"
 
+#include "home/HomePanelController.h"
+
 #include "framework/GameEvent.h"
+#include "framework/GameScene.h"
 #include "framework/content/ContentPoolable.h"
 #include "framework/utils/NumberUtils.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/sdk/Services.h"
 
 #include <string>
@@ -31,6 +36,7 @@ TEST_F(GarageTest, ALevelUpPaysItsPriceAndRaisesTheHero) {
     EXPECT_FLOAT_EQ(hero->crit, crit + 0.5f);
     EXPECT_EQ(hero->goldNeedToUp, 1150);
     EXPECT_EQ(user().Item(ItemID::TutUpgradeCar), 2);
+    EXPECT_FALSE(GameScene::main()->homePanel->tutUpgradeCar->activeSelf());
     EXPECT_EQ(TextOf(Tab().goldNeedToUp), NumberUtils::ToKMB(1150));
 
     // One short: the gold shop, and nothing changes.
@@ -83,6 +89,7 @@ TEST_F(GarageTest, AHeroPricedInAdsUnlocksAtTheLastAd) {
     RunUntilNoAd();
     EXPECT_EQ(hero->adsUnlock, 0);
     EXPECT_EQ(TextOf(Tab().price), "0/3");
+    EXPECT_TRUE(IsOpen(PopupID::PopupNotice));
     popups().OnClosePopup(PopupID::PopupNotice);
     driver.RunSeconds(1);
 
@@ -141,6 +148,38 @@ TEST_F(GarageTest, ACellWithNoHeroIsSafeToTap) {
     GameEvent::OnSelectSkin.Invoke(nullptr);
     EXPECT_FALSE(cell->imageSelect->gameObject().activeSelf());
     cell->Kill();
+}
+
+} // namespace
+} // namespace garagetest
+
+namespace garagetest {
+namespace {
+
+// The garage outlives the scene, the event bus's listeners do not: after a return to the home
+// face the slot icon and the car tab's stats still follow the events.
+TEST_F(GarageTest, TheGarageFollowsItsEventsAfterASceneReload) {
+    garage->OpenSkinsTab();
+    driver.RunSeconds(0.2);
+    popups().OnClosePopup(PopupID::PopupCarUpgrade);
+    driver.RunSeconds(1);
+    engine::SceneManager::LoadScene("GameScene");
+    driver.RunSeconds(1);
+    popups().OpenPopup(PopupID::PopupCarUpgrade);
+    driver.RunSeconds(0.5);
+    Hero(TypeBot::Player, ItemID::luffy)->isUnlock = true;
+    Pick(0, ItemID::luffy);
+    auto* icon = Find<engine::Image>(std::string(kTab) + "PlayerBtn/icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite(), engine::SpriteLibrary::Get("Art/IconBot/luffy"));
+
+    garage->OpenCarTab();
+    user().Item(ItemID::Gold) = 100000;
+    garage->Upgrade();
+    driver.RunSeconds(0.2);
+    auto* level = Find<engine::Text>("PopupManager/PopupCarUpgrade/Panel/groupStatsCar/Level/maxValue");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->text(), "2");
 }
 
 } // namespace

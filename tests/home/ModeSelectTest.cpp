@@ -1,7 +1,7 @@
 #include "tests/home/HomeFixture.h"
 
 #include "home/DailyRewardManager.h"
-#include "home/modes/PopupReviewReward.h"
+#include "home/bosses/PopupReviewReward.h"
 #include "home/modes/PopupSelectMode.h"
 
 #include "battle/GlobalData.h"
@@ -35,6 +35,9 @@ struct GateCase {
     int endlessFlagAfter;
     int collectPlaysAfter;
     const char* notice;
+    // The boss rows: the boss choice opens, and the boss mode's ad flag after.
+    bool opensBoss = false;
+    int bossFlagAfter = 0;
 };
 
 } // namespace
@@ -56,15 +59,19 @@ TEST_F(HomeFaceTest, EachModeStartsOnlyPastItsGate) {
          false, 0, 3, "ADS NOT READY!"},
         {"no eleventh collection play", 2, 0, 0, 10, false, "Kill zombies to earn gold", "10/10", false, 0,
          10, "The turn is over !"},
-        {"boss locked before stage 5", 3, 4, 0, 0, false, "Clear stage 5 to unlock", "FIGHT", false, 0, 0,
-         ""},
-        {"boss open from stage 5", 3, 5, 0, 0, false, "Kill Boss to receive items", "FIGHT", false, 0, 0, ""},
+        {"boss locked before stage 5, its ad opens the boss choice", 3, 4, 0, 0, false,
+         "Clear stage 5 to unlock", "FIGHT", false, 0, 0, "", true, 1},
+        {"boss looks open at stage 5 but still asks its ad", 3, 5, 0, 0, true, "Kill Boss to receive items",
+         "FIGHT", false, 0, 0, "ADS NOT READY!", false, 0},
+        {"boss past stage 5 needs no ad", 3, 6, 0, 0, true, "Kill Boss to receive items", "FIGHT", false, 0,
+         0, "", true, 0},
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
         user().Item(ItemID::PlayingLevel) = c.playingLevel;
         user().Item(ItemID::AdsEndLessMode) = c.endlessFlag;
         user().Item(ItemID::AdsCollectMode) = c.collectPlays;
+        user().Item(ItemID::AdsBossMode) = 0;
         if (c.adFails)
             engine::sdk::Services::settings().rewarded.shows.push_back({.fill = false});
         int moves = 0;
@@ -80,16 +87,14 @@ TEST_F(HomeFaceTest, EachModeStartsOnlyPastItsGate) {
         }
         EXPECT_EQ(popup->txtReward->text(), c.reward);
         EXPECT_EQ(popup->txtTypeLockPlay->text(), c.playLabel);
-        // The boss choice is not in the game yet: its play waits for it.
-        EXPECT_EQ(popup->btnPlay->interactable(), c.panel != 3);
-        if (c.panel != 3) {
-            Tap(std::string(kSelect) + "btnPlay");
-        }
+        Tap(std::string(kSelect) + "btnPlay");
         driver.RunSeconds(2.8);
 
         EXPECT_EQ(moves, c.starts ? 1 : 0);
         EXPECT_EQ(user().Item(ItemID::AdsEndLessMode), c.endlessFlagAfter);
         EXPECT_EQ(user().Item(ItemID::AdsCollectMode), c.collectPlaysAfter);
+        EXPECT_EQ(user().Item(ItemID::AdsBossMode), c.bossFlagAfter);
+        EXPECT_EQ(IsOpen(PopupID::PopupSelectBoss), c.opensBoss);
         auto* notice = Popup<PopupNotice>(PopupID::PopupNotice);
         if (*c.notice) {
             ASSERT_TRUE(IsOpen(PopupID::PopupNotice));

@@ -19,8 +19,9 @@
 namespace railfort::testing {
 
 // A garage visit as a player taps it, headless, in a fresh data folder: a player past the first
-// battle with 20000 gold and 10 evolve material upgrades the car (opening the first bot slot),
-// unlocks the pistol bot Cyclops with an ad, levels it, and evolves the main hero with gold.
+// battle with 20000 gold and 10 evolve material opens the garage from the home face, upgrades the
+// car (opening the first bot slot), unlocks the pistol bot Cyclops with an ad, levels it, and
+// evolves the main hero with gold.
 inline void RunGarageVisit(const std::filesystem::path& dir) {
     const auto run = [&dir](const std::string& options, const char* logName) {
         const std::filesystem::path log = dir / logName;
@@ -44,7 +45,7 @@ inline void RunGarageVisit(const std::filesystem::path& dir) {
         return "tap " + path + "\nwait " + std::to_string(wait) + "\n";
     };
     const std::filesystem::path script = dir / "garage.script";
-    std::ofstream(script) << "wait 10\npopup PopupCarUpgrade\nwait 1\n"
+    std::ofstream(script) << "wait 10\ntap carUpgrade\nwait 1\n"
                           << tap(panel + "upgradeCarBtn") << tap(panel + "unlockPop/Card/btnClose")
                           << tap(panel + "skinsButton") << tap(tab + "Bot1Btn")
                           << tap(tab + "groupSkin/char_cyclops") << tap(tab + "unlockSkin", 5.0)

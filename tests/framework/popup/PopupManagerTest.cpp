@@ -138,11 +138,11 @@ TEST_F(PopupTest, ADelayShowsTheLoadingPopupMeanwhile) {
 
 TEST_F(PopupTest, AnIdWithoutTemplateOpensNothing) {
     engine::Debug::SetEcho(false);
-    Open(PopupID::PopupSpinWheel);
-    EXPECT_EQ(Manager().GetPopup(PopupID::PopupSpinWheel), nullptr);
-    EXPECT_TRUE(engine::Debug::Contains("No popup template is registered for PopupSpinWheel",
+    Open(PopupID::PopupLuckySpin);
+    EXPECT_EQ(Manager().GetPopup(PopupID::PopupLuckySpin), nullptr);
+    EXPECT_TRUE(engine::Debug::Contains("No popup template is registered for PopupLuckySpin",
                                         engine::LogType::Error));
-    Close(PopupID::PopupSpinWheel);
+    Close(PopupID::PopupLuckySpin);
     EXPECT_FALSE(Manager().hasPopup());
     EXPECT_EQ(Manager().showingPopup(), PopupID::None);
 }

@@ -4,7 +4,6 @@
 
 #include "framework/popup/Popup.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -12,22 +11,21 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Image;
 class Text;
 } // namespace engine
-
 class CellReview;
 
-// The preview of what the endless, collection and boss modes pay; it starts endless and
-// collection battles, a collection play for one ad within the daily limit.
+// The preview of what the endless, collection and boss modes pay, and the start of endless and
+// collection battles (a collection play costs an ad and counts against the daily limit).
 class PopupReviewReward final : public Vardo::Core::Popup {
 public:
     static constexpr float kWarningSeconds = 0.5f;
 
     engine::Ref<engine::Button> ClickPlay;
-    // The reward cells: 0 gold, 1 hammers, 2 tickets, 3 evolve material.
     std::vector<engine::Ref<CellReview>> Items;
-    // One picture per mode: 0 endless, 1 collection, 2 boss.
+    // The mode pictures: 0 endless, 1 collection, 2 boss.
     std::vector<engine::Ref<engine::GameObject>> iconGameObject;
     engine::Ref<engine::GameObject> TxtWarning;
     engine::Ref<engine::Text> txtReview;
@@ -36,16 +34,14 @@ public:
     Mode mode{NameMode::EndlessMode};
     engine::Ref<engine::Image> iconADs;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
-    void SetData(Mode value);
+    void SetData(Mode mode);
     void ClickBtnPlay();
     void ClickPlayRevew();
+    void BtnLock();
+    void ExitPopup() { Close(); }
     void Close() override;
 
 private:
-    void ShowCells(std::initializer_list<int> shown);
-    void ShowPicture(int index);
-    engine::Routine Warning();
+    void ShowOnly(std::vector<int> cells, int picture);
+    engine::Routine SetTrueWarning();
 };

@@ -9,10 +9,10 @@ namespace engine {
 class Image;
 }
 
-// A reward a mode preview shows: the item's icon.
+// One reward icon of the mode preview.
 class CellReview final : public engine::Behaviour {
 public:
-    ItemID itemID = ItemID::Gold;
+    ::ItemID ItemID = ::ItemID::Gold;
     engine::Ref<engine::Image> Icon;
 
     void OnEnable() override { SetUp(); }
