@@ -3,6 +3,7 @@
 #include "enemies/HealthBarController.h"
 #include "enemies/bosses/BossHit.h"
 #include "enemies/bosses/BossMinions.h"
+#include "enemies/bosses/BossPace.h"
 #include "enemies/states/EnemyStates.h"
 
 #include "battle/car/TrainManager.h"
@@ -46,6 +47,7 @@ void BossHumanFishController::Start() {
 
 void BossHumanFishController::Update() {
     EnemyBase::Update();
+    BossPace::Keep(*this);
     if (isInert() || enemyState == EnemyState::Die)
         return;
     timeSpawnEnemyRunner += engine::Time::deltaTime;

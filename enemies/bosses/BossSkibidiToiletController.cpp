@@ -1,6 +1,7 @@
 #include "enemies/bosses/BossSkibidiToiletController.h"
 
 #include "enemies/bosses/BossHit.h"
+#include "enemies/bosses/BossPace.h"
 #include "enemies/states/EnemyStates.h"
 
 #include "battle/car/TrainManager.h"
@@ -28,6 +29,11 @@ void BossSkibidiToiletController::OnEnable() {
 void BossSkibidiToiletController::Start() {
     EnemyBase::Start();
     transform().SetPosition(kSeat);
+}
+
+void BossSkibidiToiletController::Update() {
+    EnemyBase::Update();
+    BossPace::Keep(*this);
 }
 
 void BossSkibidiToiletController::OnRevive() {

@@ -22,6 +22,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void OnRevive() override;
     void HandleEvent(const std::string& name) override;
     void EnterAttack() override;

@@ -2,6 +2,7 @@
 
 #include "enemies/HealthBarController.h"
 #include "enemies/bosses/BossHit.h"
+#include "enemies/bosses/BossPace.h"
 #include "enemies/states/EnemyStates.h"
 
 #include "battle/bullets/BulletBase.h"
@@ -29,6 +30,7 @@ void BossTVManController::Start() {
 
 void BossTVManController::Update() {
     EnemyBase::Update();
+    BossPace::Keep(*this);
     if (isInert() || enemyState == EnemyState::Die)
         return;
     timeHoiSongAm += engine::Time::deltaTime;

@@ -4,8 +4,10 @@
 #include "battle/gun/RotateAndDragOnMouseClick.h"
 
 #include "enemies/EnemyBase.h"
+#include "enemies/bosses/BossPace.h"
 
 #include "framework/DataPersistent.h"
+#include "framework/GameEvent.h"
 #include "framework/GameScene.h"
 
 #include "home/HomePanelController.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -199,6 +202,36 @@ TEST_F(AimPointerTest, TheAutoAimTakesTargetsUpToHeightEight) {
     go->transform().SetPosition({x, 3.f, 0.f});
     driver.StepFrames(1);
     EXPECT_NEAR(Crosshair().y, 4.01f, 0.05f);
+}
+
+// A standing boss called into the driving first battle keeps its seat beside the car, in the gun's
+// reach: on auto-play the gun and the bots shoot it down with the walkers, and as the last of the
+// level's foes its death wins the level.
+TEST_F(AimPointerTest, AStandingBossRidesAlongAndIsShotDownForTheWin) {
+    Playing();
+    director->isAutoPlay = true;
+    GameEvent::OnShootingAuto.Invoke();
+    director->SpawnOne(ItemID::boss_toilet, 0);
+    director->totalEnemyInLevel += 1;
+    EnemyBase* boss = director->listEnemy.back().get();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_EQ(boss->id, ItemID::boss_toilet);
+    float worst = 0.f;
+    double alive = 0.0;
+    const bool won = StepUntil(
+        [&] {
+            if (boss->enemyState != EnemyState::Die && boss->gameObject().activeSelf()) {
+                alive += kFrame;
+                const engine::Vector3 seat = car->transform().position() + BossPace::kFightingOffset;
+                if (alive > 5.0)
+                    worst = std::max(worst, (boss->transform().position() - seat).magnitude());
+            }
+            return director->gameState == GameState::Win;
+        },
+        240.0);
+    ASSERT_TRUE(won) << "the toilet at " << boss->health << " of " << boss->healthBase;
+    EXPECT_NE(boss->enemyState, EnemyState::Free);
+    EXPECT_LE(worst, 0.5f);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "enemies/HealthBarController.h"
 #include "enemies/bosses/BossHumanFishController.h"
+#include "enemies/bosses/BossPace.h"
 #include "enemies/bosses/BossSkibidiToiletController.h"
 #include "enemies/bosses/BossStats.h"
 #include "enemies/bosses/BossTVManController.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,6 +223,56 @@ TEST_F(BossTest, TheToiletsLaserRound) {
     EXPECT_EQ(next.transform().position(), placed);
     EXPECT_FALSE(next.lazer[0]->activeSelf());
     EXPECT_EQ(next.enemyState, EnemyState::Free);
+}
+
+// Where the car drives on, a standing boss comes in from wherever it was put, running, and then
+// holds its seat beside the car, resting to its idle, whose strikes still reach the car. In the
+// arena, with the car standing, it stays on its spot.
+TEST_F(BossTest, StationaryBossesKeepPaceWithADrivingCar) {
+    TrainManager& c = StandingCar();
+    const float carSpeed = 7.5f;
+    for (GameMode mode : {GameMode::Normal, GameMode::Endless, GameMode::BossWorld}) {
+        GlobalData::gameMode = mode;
+        const bool drives = mode != GameMode::BossWorld;
+        for (ItemID id : {ItemID::boss_world_1, ItemID::boss_world_2, ItemID::boss_toilet}) {
+            SCOPED_TRACE(ToString(id) + (drives ? " driving" : " in the arena"));
+            c.transform().SetPosition({-6.f, -12.f, 0.f});
+            auto& boss = Boss<EnemyBase>(id);
+            const engine::Vector3 start = boss.transform().position();
+            // Far behind, as a wave boss is put once the car has driven a while.
+            if (drives)
+                boss.transform().SetPosition(start + engine::Vector3(60.f, 0.f, 0.f));
+            const float health = c.health;
+            bool ran = false;
+            float worst = 0.f;
+            for (int frame = 0; frame < 8 * 60; ++frame) {
+                if (drives)
+                    c.transform().SetPosition(c.transform().position() -
+                                              engine::Vector3(carSpeed * kFrame, 0.f, 0.f));
+                driver.StepFrames(1);
+                ran = ran || boss.anim->GetAnimID() == AnimID::run;
+                if (frame >= 4 * 60) {
+                    const engine::Vector3 seat = c.transform().position() + BossPace::kFightingOffset;
+                    worst = std::max(worst, (boss.transform().position() - seat).magnitude());
+                }
+            }
+            if (drives) {
+                EXPECT_TRUE(ran);
+                EXPECT_LE(worst, 0.5f);
+                EXPECT_EQ(boss.anim->GetAnimID(), AnimID::idle);
+            } else {
+                EXPECT_FALSE(ran);
+                EXPECT_EQ(boss.transform().position(), start);
+            }
+            EXPECT_EQ(boss.enemyState, EnemyState::Free);
+            // The fish and the toilet strike from their idle; the screen boss only from its rounds.
+            if (id != ItemID::boss_world_2) {
+                EXPECT_LT(c.health, health);
+            }
+            boss.Kill();
+            driver.StepFrames(1);
+        }
+    }
 }
 
 } // namespace
