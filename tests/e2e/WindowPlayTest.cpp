@@ -24,6 +24,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using railfort::testing::ReadAll;
 
+// The sanitizer build draws and plays several times slower, so its game time lags the wall clock.
+#if RAILFORT_SANITIZED
+constexpr int kSlow = 5;
+#else
+constexpr int kSlow = 1;
+#endif
+
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
@@ -54,7 +61,7 @@ public:
     // SDL turns SIGTERM into a window close: the game quits as a player closing it would.
     int Close() {
         kill(pid_, SIGTERM);
-        return railfort::testing::WaitExit(pid_, 20s);
+        return railfort::testing::WaitExit(pid_, kSlow * 20s);
     }
 
     bool Running() const { return pid_ > 0 && kill(pid_, 0) == 0; }
@@ -96,7 +103,7 @@ public:
 
     // Waits for the condition, polling; false when it did not hold in time or the game ended.
     template <class F> bool Until(F condition, std::chrono::seconds timeout) const {
-        const auto until = std::chrono::steady_clock::now() + timeout;
+        const auto until = std::chrono::steady_clock::now() + kSlow * timeout;
         while (std::chrono::steady_clock::now() < until && Running()) {
             if (condition())
                 return true;
