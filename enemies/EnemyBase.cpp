@@ -253,6 +253,15 @@ engine::Vector3 EnemyBase::ChasePoint() const {
     return {c.x, at.y, c.z};
 }
 
+engine::Vector3 EnemyBase::ShootingPoint() const {
+    engine::Vector3 point = ChasePoint();
+    const TrainManager* car = target.get();
+    if (!car)
+        return point;
+    point.x += transform().position().x < car->transform().position().x ? -distanceAttack : distanceAttack;
+    return point;
+}
+
 float EnemyBase::ClipLength(AnimID animId, float playSpeed) const {
     CharacterAnim* a = anim.get();
     AnimData* data = a ? a->GetAnimData(animId, playSpeed) : nullptr;

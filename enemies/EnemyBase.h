@@ -142,6 +142,9 @@ protected:
     void MoveToward(engine::Vector3 point, float v);
     // (car x, own y, car z).
     engine::Vector3 ChasePoint() const;
+    // The chase point held `distanceAttack` off on the enemy's own side: a shooter or thrower
+    // that rode into the car would sit under the gun's barrel, where no shot of the car meets it.
+    engine::Vector3 ShootingPoint() const;
     // One frame of the chase toward `targetComeTo`; true when the car is in reach for an attack.
     bool StepChase();
     float ClipLength(AnimID animId, float playSpeed) const;

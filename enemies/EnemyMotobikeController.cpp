@@ -31,7 +31,7 @@ void EnemyMotobikeController::UpdateAttack() {
     TrainManager* car = target.get();
     if (enemyState != EnemyState::Attack || !car)
         return;
-    MoveToward(ChasePoint(), speed + SpeedGrowingUp);
+    MoveToward(ShootingPoint(), speed + SpeedGrowingUp);
     if (engine::GameObject* aim = posAimCar.get(); aim && car->carPos)
         aim->transform().SetPosition(car->carPos->position());
 }

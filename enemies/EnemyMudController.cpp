@@ -23,7 +23,7 @@ void EnemyMudController::EnterAttack() {
 void EnemyMudController::UpdateAttack() {
     EnemyBase::UpdateAttack();
     if (enemyState == EnemyState::Attack && target)
-        MoveToward(ChasePoint(), speed + SpeedGrowingUp);
+        MoveToward(ShootingPoint(), speed + SpeedGrowingUp);
 }
 
 void EnemyMudController::HandleEvent(const std::string& name) {

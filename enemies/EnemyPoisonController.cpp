@@ -22,7 +22,7 @@ void EnemyPoisonController::EnterAttack() {
 void EnemyPoisonController::UpdateAttack() {
     EnemyBase::UpdateAttack();
     if (enemyState == EnemyState::Attack && target)
-        MoveToward(ChasePoint(), speed + SpeedGrowingUp);
+        MoveToward(ShootingPoint(), speed + SpeedGrowingUp);
 }
 
 void EnemyPoisonController::HandleEvent(const std::string& name) {
