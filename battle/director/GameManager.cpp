@@ -440,11 +440,13 @@ void GameManager::SpawnCar(engine::Vector3 at) {
 void GameManager::PlaceTile(BackGroundItem& tile, engine::Vector3 at) {
     tile.transform().SetLocalScale({kTileScale, kTileScale, kTileScale});
     tile.transform().SetPosition(at);
-    if (GlobalData::gameMode == GameMode::CollectFuel)
-        if (engine::Transform* end = tile.EndPoint.get()) {
-            engine::Vector3 p = end->localPosition();
-            end->SetLocalPosition({-std::fabs(p.x), p.y, p.z});
-        }
+    // The next tile starts at this one's end in the car's heading: toward -x, and toward +x in the
+    // collection mode, where the car drives the other way. Set, not negated: a pooled tile comes back.
+    if (engine::Transform* end = tile.EndPoint.get()) {
+        const engine::Vector3 p = end->localPosition();
+        const float length = std::fabs(p.x);
+        end->SetLocalPosition({GlobalData::gameMode == GameMode::CollectFuel ? length : -length, p.y, p.z});
+    }
     _currentMap = &tile;
 }
 

@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -389,6 +390,40 @@ TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Playing; }, 2.0));
     driver.RunSeconds(15.0);
     EXPECT_EQ(director->enemiesCurrentAmount, 3);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+// The collection car drives toward +x: its tiles are laid ahead of it, so it never leaves the
+// ground, and the rest stop of its win lies ahead too.
+TEST_F(BattleTest, TheCollectionCarDrivesOnItsTiles) {
+    User::Instance().Item(ItemID::TutPlay) = 4;
+    GlobalData::gameMode = GameMode::CollectFuel;
+    engine::SceneManager::LoadScene("GameScene");
+    ASSERT_TRUE(
+        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+    director = GameManager::Instance();
+    BackGroundItem* first = director->_currentMap.get();
+    ASSERT_TRUE(first && first->EndPoint);
+    const float length = first->EndPoint->position().x - first->transform().position().x;
+    EXPECT_GT(length, 0.f);
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero); }, 3.0));
+    PopupManager::Instance()->GetPopup(PopupID::PopupTryHero)->Close();
+    ASSERT_TRUE(
+        StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupBooster); }, 3.0));
+    TakeFirstCard();
+    TrainManager* car = director->trainManager.get();
+    for (int second = 0; second < 40; ++second) {
+        driver.RunSeconds(1.0);
+        const float x = car->transform().position().x;
+        bool under = false;
+        for (BackGroundItem* tile : engine::FindObjectsOfType<BackGroundItem>())
+            under = under || std::fabs(tile->transform().position().x - x) <= length;
+        ASSERT_TRUE(under) << "no tile under the car at x " << x << " after " << second + 1 << " s";
+    }
+    ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Win; }, 30.0));
+    ASSERT_TRUE(director->upgradePlace);
+    EXPECT_GT(director->upgradePlace->transform().position().x, car->transform().position().x);
     GlobalData::gameMode = GameMode::Home;
 }
 
