@@ -1,7 +1,6 @@
 #include "battle/GameManager.h"
 #include "battle/GlobalData.h"
 
-
 #include "framework/DataPersistent.h"
 #include "framework/popup/PopupManager.h"
 
