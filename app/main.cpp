@@ -84,7 +84,8 @@ int main(int argc, char** argv) {
                    "key back, screenshot FILE, dump FILE, hash FILE (a digest of the game's state), "
                    "buttons FILE (every control a tap would reach, with its window point), "
                    "clock ISO-TIME|+DURATION (sets or moves the wall clock: +1d, +2h, +30m, +10s), "
-                   "popup ID (opens a popup by its id's name), quit")
+                   "popup ID (opens a popup by its id's name), battle win|lose (ends the battle at once), "
+                   "boss NAME (starts a boss battle against that boss), quit")
         ->check(CLI::ExistingFile);
     cli.add_option("--settings", o.settings,
                    "Settings of the simulated ad, consent and analytics services, laid over "

@@ -26,6 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ constexpr float kMaxAttackHeight = 8.f;
 constexpr float kDeadHealth = 10000.f;
 constexpr float kBombDamage = 100000.f;
 constexpr float kBossBombShare = 0.1f;
+// A boss dropping back after its strike goes at most this share of the car's top speed.
+constexpr float kDropBack = 0.6f;
 
 bool IsBattleMode() {
     GameMode m = GlobalData::gameMode;
@@ -397,11 +400,14 @@ void EnemyBase::EnterFollowCarSlow() {
 }
 
 void EnemyBase::UpdateFollowCarSlow() {
-    if (!target)
+    const TrainManager* car = target.get();
+    if (!car)
         return;
     engine::Vector3 point = ChasePoint();
     float before = (point - transform().position()).magnitude();
-    MoveToward(point, speed + SpeedGrowingUp);
+    // The slowed follow is a boss dropping back for its next run at the car. Still faster than the
+    // car, it would stay on top of it for good, below the gun's reach and never striking again.
+    MoveToward(point, std::min(speed + SpeedGrowingUp, car->MaxSpeed * kDropBack));
     if (before >= distanceAttackSkill)
         ChangeState<FollowCar>();
 }

@@ -4,9 +4,13 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -30,6 +34,78 @@ std::shared_ptr<SpriteImage> ToImage(SDL_Surface* loaded) {
     return image;
 }
 
+// The value of one attribute of the root element, when it is there.
+std::optional<std::string_view> Attribute(std::string_view root, std::string_view name) {
+    for (size_t at = root.find(name); at != std::string_view::npos; at = root.find(name, at + 1)) {
+        const bool named = at > 0 && std::isspace(static_cast<unsigned char>(root[at - 1]));
+        size_t eq = at + name.size();
+        while (eq < root.size() && std::isspace(static_cast<unsigned char>(root[eq])))
+            ++eq;
+        if (!named || eq + 1 >= root.size() || root[eq] != '=')
+            continue;
+        size_t open = eq + 1;
+        while (open < root.size() && std::isspace(static_cast<unsigned char>(root[open])))
+            ++open;
+        if (open >= root.size() || (root[open] != '"' && root[open] != '\''))
+            return std::nullopt;
+        const size_t close = root.find(root[open], open + 1);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        return root.substr(open + 1, close - open - 1);
+    }
+    return std::nullopt;
+}
+
+// Leading number of `text`, skipping spaces and commas before it; `text` moves past it.
+std::optional<double> Number(std::string_view& text) {
+    while (!text.empty() && (std::isspace(static_cast<unsigned char>(text.front())) || text.front() == ','))
+        text.remove_prefix(1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc())
+        return std::nullopt;
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    return value;
+}
+
+// A length in plain SVG pixels ("120" or "120px"); other units are left to the full parser.
+std::optional<double> Length(std::optional<std::string_view> attribute) {
+    if (!attribute)
+        return std::nullopt;
+    std::string_view text = *attribute;
+    auto value = Number(text);
+    if (!value || !(text.empty() || text == "px"))
+        return std::nullopt;
+    return value;
+}
+
+// The natural size as the rasteriser gives it (width and height, else the viewBox's), read off the
+// root element alone: rasterising the whole picture just to learn its size made start-up slow.
+bool NaturalSize(const std::string& document, int& width, int& height) {
+    const size_t start = document.find("<svg");
+    const size_t end = start == std::string::npos ? start : document.find('>', start);
+    if (end == std::string::npos)
+        return false;
+    const std::string_view root(document.data() + start, end - start);
+    auto w = Length(Attribute(root, "width")), h = Length(Attribute(root, "height"));
+    if (!w || !h) {
+        auto box = Attribute(root, "viewBox");
+        if (!box || Attribute(root, "width") || Attribute(root, "height"))
+            return false;
+        std::string_view text = *box;
+        auto x = Number(text), y = Number(text);
+        w = Number(text);
+        h = Number(text);
+        if (!x || !y || !w || !h)
+            return false;
+    }
+    if (!(*w > 0 && *h > 0 && *w <= SvgArt::kMaxSide && *h <= SvgArt::kMaxSide))
+        return false;
+    width = static_cast<int>(std::ceil(*w));
+    height = static_cast<int>(std::ceil(*h));
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<const SvgArt> SvgArt::Read(const std::filesystem::path& file, std::string& error) {
@@ -51,6 +127,10 @@ std::shared_ptr<const SvgArt> SvgArt::Read(const std::filesystem::path& file, st
             SDL_RWclose(rw);
         error = "is not an SVG document";
         return nullptr;
+    }
+    if (NaturalSize(art->document_, art->width_, art->height_)) {
+        SDL_RWclose(rw);
+        return art;
     }
     SDL_Surface* natural = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);

@@ -1,6 +1,7 @@
 #include "home/quests/QuestCell.h"
 
 #include "home/HomeColors.h"
+#include "home/modes/PopupSelectMode.h"
 
 #include "profile/User.h"
 
@@ -168,19 +169,26 @@ void Open(PopupID id) {
         popups->OpenPopup(id);
 }
 
+// The mode choice, turned to the quest's own mode once it is open.
+void OpenModeAt(int cell) {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopup<PopupSelectMode>(PopupID::PopupSelectMode,
+                                           [cell](PopupSelectMode& modes) { modes.SetData(cell); });
+}
+
 } // namespace
 
 void QuestCell::OpenCampaign() {
-    Open(PopupID::PopupSelectMode);
+    OpenModeAt(0);
 }
 void QuestCell::OpenCollect() {
-    Open(PopupID::PopupSelectMode);
+    OpenModeAt(2);
 }
 void QuestCell::OpenBoss() {
-    Open(PopupID::PopupSelectMode);
+    OpenModeAt(3);
 }
 void QuestCell::OpenEndless() {
-    Open(PopupID::PopupSelectMode);
+    OpenModeAt(1);
 }
 void QuestCell::OpenCarUpgrade() {
     Open(PopupID::PopupCarUpgrade);

@@ -109,4 +109,34 @@ INSTANTIATE_TEST_SUITE_P(
         return ToString(info.param.id) + (info.param.height < -2.f ? "_low" : "_high");
     });
 
+// A stage boss that has struck the car drops back for its next run instead of staying on top of
+// the driving car, where nothing aboard can reach it: on auto-play the car's weapons shoot it down.
+class BossReachTest : public EnemyReachTest {};
+
+TEST_P(BossReachTest, ABossDroppingBackAfterItsStrikeIsShotDown) {
+    const ItemID id = GetParam().id;
+    for (auto& entry : director->listEnemy)
+        if (EnemyBase* other = entry.get(); other && other->enemyState != EnemyState::Die)
+            other->TakeDamage(1e7f);
+    driver.StepFrames(90);
+    director->SpawnOne(id, 0);
+    director->totalEnemyInLevel += 1;
+    EnemyBase* boss = director->listEnemy.back().get();
+    ASSERT_NE(boss, nullptr);
+    boss->healthBase = boss->health = 499.f;
+    boss->transform().SetPosition({car->transform().position().x, boss->transform().position().y, 0.f});
+    boss->SpeedGrowingUp = 3.f;
+    boss->ChangeState<FollowCarSlowdown>();
+    const bool down = StepUntil([&] { return boss->enemyState == EnemyState::Die; }, 30.0);
+    EXPECT_TRUE(down) << "at " << boss->health << " of " << boss->healthBase << ", "
+                      << boss->transform().position().x - car->transform().position().x << " off the car";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossReachTest,
+                         ::testing::Values(Rider{ItemID::boss_2, 0.f}, Rider{ItemID::boss_train, 0.f},
+                                           Rider{ItemID::boss_doorfigure, 0.f},
+                                           Rider{ItemID::boss_banban_red, 0.f}, Rider{ItemID::boss_fly, 0.f},
+                                           Rider{ItemID::boss_world_dragon_1, 0.f}),
+                         [](const ::testing::TestParamInfo<Rider>& info) { return ToString(info.param.id); });
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/home/HomeFixture.h"
 
+#include "home/modes/PopupSelectMode.h"
 #include "home/quests/PopupDailyQuest.h"
 #include "home/quests/QuestCell.h"
 #include "home/quests/QuestDate.h"
@@ -14,12 +15,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 
 #include <set>
 
 namespace {
 
+using hometest::HomeFaceTest;
 using hometest::HomeTest;
 
 std::shared_ptr<UserData> SavedProfile() {
@@ -122,6 +125,26 @@ TEST_F(HomeTest, BattleFlagsStartClearWithEveryScene) {
     ASSERT_NE(QuestManager::Instance(), nullptr);
     EXPECT_FALSE(QuestManager::Instance()->isUsingDrone);
     EXPECT_FALSE(QuestManager::Instance()->isUsingReviveModeBoss);
+}
+
+// A mode quest's Go opens the mode choice turned to that quest's mode.
+TEST_F(HomeFaceTest, AModeQuestsGoTurnsTheModeChoiceToItsMode) {
+    const std::pair<void (QuestCell::*)(), int> cases[] = {{&QuestCell::OpenCampaign, 0},
+                                                           {&QuestCell::OpenEndless, 1},
+                                                           {&QuestCell::OpenCollect, 2},
+                                                           {&QuestCell::OpenBoss, 3}};
+    engine::GameObject* holder = engine::GameObject::Create("cell");
+    QuestCell* cell = holder->AddComponent<QuestCell>();
+    for (const auto& [open, panel] : cases) {
+        (cell->*open)();
+        driver.RunSeconds(1);
+        ASSERT_TRUE(IsOpen(PopupID::PopupSelectMode));
+        auto* modes = Popup<PopupSelectMode>(PopupID::PopupSelectMode);
+        ASSERT_TRUE(modes && modes->scrollSnap);
+        EXPECT_EQ(modes->scrollSnap->currentPanel(), panel);
+        popups().CloseCurrentPopup();
+        driver.RunSeconds(1);
+    }
 }
 
 } // namespace
