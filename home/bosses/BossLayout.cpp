@@ -177,11 +177,11 @@ engine::TemplateRegistration reviewRewardTemplate("PopupReviewReward", [](engine
     popup->popupID = PopupID::PopupReviewReward;
     popup->SetAnimator(&PopupLayout::OpenCloseAnimator(root));
 
-    RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {1100.f, 860.f});
+    RectTransform& panel = PopupLayout::Placed("Panel", root.transform(), {0.5f, 0.5f}, {1100.f, 920.f});
     PopupLayout::Sprite(panel, "Art/Home/Bosses/ReviewPanel");
     Title(panel, "REWARDS");
     RectTransform& pictures = PopupLayout::Placed("Pictures", panel, {0.5f, 0.5f}, {560.f, 300.f});
-    pictures.SetAnchoredPosition({0.f, 130.f});
+    pictures.SetAnchoredPosition({0.f, 170.f});
     for (const char* name : {"ModeEndless", "ModeCollection", "ModeBoss"}) {
         RectTransform& picture = PopupLayout::Stretched(name, pictures);
         PopupLayout::Sprite(picture, std::string("Art/Home/Bosses/") + name).SetRaycastTarget(false);
@@ -190,26 +190,23 @@ engine::TemplateRegistration reviewRewardTemplate("PopupReviewReward", [](engine
     }
 
     RectTransform& review = PopupLayout::Placed("txtReview", panel, {0.5f, 0.5f}, {900.f, 70.f});
-    review.SetAnchoredPosition({0.f, -60.f});
+    review.SetAnchoredPosition({0.f, -15.f});
     popup->txtReview = &PopupLayout::Label(review, 40);
     popup->txtReview->SetColor(HomeColors::slate);
     RectTransform& boss = PopupLayout::Placed("txtboss", panel, {0.5f, 0.5f}, {900.f, 50.f});
-    boss.SetAnchoredPosition({0.f, -110.f});
+    boss.SetAnchoredPosition({0.f, -75.f});
     popup->txtboss = &PopupLayout::Label(boss, 30, "Bosses pay gold and tickets");
     popup->txtboss->SetColor(HomeColors::steel);
 
     RectTransform& row = PopupLayout::Placed("Items", panel, {0.5f, 0.f}, {700.f, 160.f});
-    row.SetAnchoredPosition({0.f, 290.f});
+    row.SetAnchoredPosition({0.f, 280.f});
     const ItemID items[] = {ItemID::Gold, ItemID::Gold, ItemID::ticket, ItemID::ticket};
-    for (int i = 0; i < 4; ++i) {
-        CellReview& cell = RewardCell(row, i, items[i]);
-        // Two cells show at a time, side by side, whichever two they are.
-        cell.GetComponent<RectTransform>()->SetAnchoredPosition({i % 2 == 0 ? -90.f : 90.f, 0.f});
-        popup->Items.emplace_back(&cell);
-    }
+    // The popup sets the shown cells side by side when it shows them.
+    for (int i = 0; i < 4; ++i)
+        popup->Items.emplace_back(&RewardCell(row, i, items[i]));
 
     RectTransform& play = PopupLayout::Placed("ClickPlay", panel, {0.5f, 0.f}, {380.f, 110.f});
-    play.SetAnchoredPosition({0.f, 110.f});
+    play.SetAnchoredPosition({0.f, 80.f});
     popup->ClickPlay = &PopupLayout::MakeButton(play, "Art/Home/Bosses/FightButton");
     RectTransform& playText = PopupLayout::Placed("txtPlay", play, {0.5f, 0.5f}, {260.f, 90.f});
     playText.SetAnchoredPosition({30.f, 0.f});
@@ -220,7 +217,7 @@ engine::TemplateRegistration reviewRewardTemplate("PopupReviewReward", [](engine
     popup->iconADs->SetRaycastTarget(false);
 
     RectTransform& warning = PopupLayout::Placed("TxtWarning", panel, {0.5f, 0.f}, {900.f, 60.f});
-    warning.SetAnchoredPosition({0.f, 40.f});
+    warning.SetAnchoredPosition({0.f, 170.f});
     PopupLayout::Label(warning, 34, "Played all the rounds for the day").SetColor(HomeColors::rust);
     popup->TxtWarning = &warning.gameObject();
     warning.gameObject().SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -39,10 +40,16 @@ GameMode BattleOf(NameMode mode) {
 } // namespace
 
 void PopupReviewReward::ShowOnly(std::vector<int> cells, int picture) {
-    for (std::size_t i = 0; i < Items.size(); ++i)
-        if (Items[i])
-            Items[i]->gameObject().SetActive(std::find(cells.begin(), cells.end(), static_cast<int>(i)) !=
-                                             cells.end());
+    const float first = -0.5f * kCellStep * (static_cast<float>(cells.size()) - 1.f);
+    int shown = 0;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (!Items[i])
+            continue;
+        const bool show = std::find(cells.begin(), cells.end(), static_cast<int>(i)) != cells.end();
+        Items[i]->gameObject().SetActive(show);
+        if (auto* rect = Items[i]->GetComponent<engine::RectTransform>(); rect && show)
+            rect->SetAnchoredPosition({first + kCellStep * static_cast<float>(shown++), 0.f});
+    }
     for (std::size_t i = 0; i < iconGameObject.size(); ++i)
         if (iconGameObject[i])
             iconGameObject[i]->SetActive(static_cast<int>(i) == picture);

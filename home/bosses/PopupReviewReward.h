@@ -22,6 +22,8 @@ class CellReview;
 class PopupReviewReward final : public Vardo::Core::Popup {
 public:
     static constexpr float kWarningSeconds = 0.5f;
+    // The shown reward cells stand side by side at this step, centred under the text.
+    static constexpr float kCellStep = 180.f;
 
     engine::Ref<engine::Button> ClickPlay;
     std::vector<engine::Ref<CellReview>> Items;

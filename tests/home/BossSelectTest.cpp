@@ -18,10 +18,13 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Text.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +224,49 @@ TEST_F(BossTest, ModePreviewPlaysTheModeItShows) {
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(GlobalData::gameMode, GameMode::Endless);
     EXPECT_EQ(user().Item(ItemID::AdsCollectMode), 10);
+}
+
+// In every mode the preview's shown reward cells stand apart, clear of its texts and of its play
+// button, so no reward hides another and every line stays readable.
+TEST_F(BossTest, ModePreviewCellsOverlapNothing) {
+    popups().OpenPopup<PopupReviewReward>(
+        PopupID::PopupReviewReward, [](PopupReviewReward& p) { p.SetData({NameMode::CollectionMode}); });
+    driver.RunSeconds(1);
+    auto* preview = Popup<PopupReviewReward>(PopupID::PopupReviewReward);
+    ASSERT_NE(preview, nullptr);
+    struct Box {
+        std::string name;
+        float x0, y0, x1, y1;
+    };
+    auto box = [](const std::string& name, const engine::Component& c) {
+        const auto corners = static_cast<const engine::RectTransform&>(c.transform()).GetWorldCorners();
+        return Box{name, corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    for (NameMode mode : {NameMode::CollectionMode, NameMode::EndlessMode, NameMode::BossMode}) {
+        preview->SetData({mode});
+        driver.StepFrames(1);
+        std::vector<Box> boxes;
+        for (const engine::Component* c : std::initializer_list<const engine::Component*>{
+                 preview->txtReview.get(), preview->txtboss.get(), preview->ClickPlay.get()})
+            if (c->gameObject().activeInHierarchy())
+                boxes.push_back(box(c->gameObject().name(), *c));
+        int cells = 0;
+        for (std::size_t i = 0; i < preview->Items.size(); ++i)
+            if (preview->Items[i]->gameObject().activeSelf()) {
+                boxes.push_back(box("cell " + std::to_string(i), *preview->Items[i]));
+                ++cells;
+            }
+        EXPECT_GT(cells, 0);
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const Box& p = boxes[a];
+                const Box& q = boxes[b];
+                const bool apart = p.x1 <= q.x0 + 1e-3f || q.x1 <= p.x0 + 1e-3f || p.y1 <= q.y0 + 1e-3f ||
+                                   q.y1 <= p.y0 + 1e-3f;
+                EXPECT_TRUE(apart) << p.name << " overlaps " << q.name << " in mode "
+                                   << static_cast<int>(mode);
+            }
+    }
 }
 
 } // namespace
