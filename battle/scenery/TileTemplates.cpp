@@ -51,11 +51,13 @@ engine::TemplateRegistration tile4("map_1_4", [](GameObject& r) { Tile(r, ItemID
 engine::TemplateRegistration station("map_1_GasStation", [](GameObject& r) {
     Tile(r, ItemID::map_1_GasStation, "Art/Scenery/station");
 });
+// The car stops at a rest stop once it is within reach of the tile's root, its pivot about 3
+// units past it (1.5 local): the building stands there, where the stopped car is seen by it.
 engine::TemplateRegistration rest("map_1_TramDungNghi", [](GameObject& r) {
     Tile(r, ItemID::map_1_TramDungNghi, nullptr);
     auto* looks = r.AddComponent<TramDungControl>();
     for (const char* sprite : {"Art/Scenery/reststop", "Art/Scenery/reststop_2"})
-        looks->tramdungSo.push_back(Picture("Building", r, sprite, {-kTileLength / 2.f, 1.6f, 0.f}, 1.f, 1));
+        looks->tramdungSo.push_back(Picture("Building", r, sprite, {1.5f, 1.6f, 0.f}, 1.f, 1));
 });
 engine::TemplateRegistration tile21("map_2_1", [](GameObject& r) {
     Tile(r, ItemID::map_2_1, nullptr, "Art/Scenery/ground_2");

@@ -323,6 +323,51 @@ TEST_F(BattleTest, TheSecondThemeEveryFiveLevels) {
     EXPECT_TRUE(looks->tramdungSo[1]->activeSelf());
 }
 
+// The car stops at a rest stop in sight of it: the building stands by the stopped car, inside the
+// view, in the campaign and in the collection mode, whose car drives the other way.
+TEST_F(BattleTest, TheCarStopsInSightOfTheRestStop) {
+    for (GameMode mode : {GameMode::Normal, GameMode::CollectFuel}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        User::Instance().Item(ItemID::TutPlay) = 4;
+        GlobalData::gameMode = mode;
+        engine::SceneManager::LoadScene("GameScene");
+        ASSERT_TRUE(StepUntil(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
+        director = GameManager::Instance();
+        TrainManager* car = director->trainManager.get();
+        // Through the set-up: the trial hero declined, the first card taken.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                PopupManager* popups = PopupManager::Instance();
+                if (popups->IsPopupActive(PopupID::PopupTryHero))
+                    popups->GetPopup(PopupID::PopupTryHero)->Close();
+                else if (popups->IsPopupActive(PopupID::PopupBooster) && !director->isSelectBooster)
+                    TakeFirstCard();
+                return director->gameState == GameState::Playing;
+            },
+            30.0));
+        driver.RunSeconds(2.0);
+        director->WinGame();
+        ASSERT_TRUE(StepUntil([&] { return car->carState == CarState::Upgrading; }, 30.0));
+        driver.RunSeconds(1.0);
+        auto* looks = director->upgradePlace->GetComponent<TramDungControl>();
+        ASSERT_NE(looks, nullptr);
+        const engine::GameObject* building = nullptr;
+        for (const auto& look : looks->tramdungSo)
+            if (look->activeSelf())
+                building = look.get();
+        ASSERT_NE(building, nullptr);
+        const engine::Camera* camera = director->GameCamera.get();
+        ASSERT_NE(camera, nullptr);
+        const float halfView = camera->orthographicSize() * camera->aspect();
+        const float x = building->transform().position().x;
+        const float cx = camera->transform().position().x;
+        EXPECT_LT(std::fabs(x - cx), halfView) << "building at " << x << ", view centred at " << cx
+                                               << ", car at " << car->transform().position().x;
+    }
+    GlobalData::gameMode = GameMode::Home;
+}
+
 // A tile more than 60 units behind the camera goes back to its pool, whole; one at 59 stays.
 TEST_F(BattleTest, TilesFarBehindTheCameraReturnToTheirPool) {
     BackGroundItem* tile = director->_currentMap.get();
