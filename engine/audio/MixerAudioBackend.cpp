@@ -12,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 64;
+// The game's clips are 22050 Hz. A mixer at that rate loads them as they are; at 44100 Hz each clip
+// was resampled on its first play, some 35 ms for a music loop at a battle's start. 512 frames keep
+// the 23 ms latency that 1024 had at 44100 Hz.
+constexpr int kRate = 22050;
+constexpr int kBufferFrames = 512;
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -25,7 +30,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         Debug::LogWarning(std::string("Audio: cannot open the mixer (") + Mix_GetError() +
                           "); sounds are silent");
         Mix_Quit();
