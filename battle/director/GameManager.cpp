@@ -218,7 +218,9 @@ void GameManager::StartHome() {
     PlaySound("trainRunning");
     if (AudioManager* audio = AudioManager::instance.get())
         audio->VolumBySlider(1.f, 1.f);
+    // One tune at a time: the battle's music gives way to the home's again.
     StopSound("gameplay");
+    PlaySound("Home");
 }
 
 void GameManager::StartNormal() {
@@ -230,6 +232,7 @@ void GameManager::StartNormal() {
             config->CampaignSetUp(User::Instance().Item(ItemID::PlayingLevel), GlobalData::levelToPlay);
     StartGameDelay();
     StopSound("trainRunning");
+    StopSound("Home");
     PlaySound("gameplay");
 }
 
@@ -242,6 +245,7 @@ void GameManager::StartEndless() {
     levelPlaying = std::make_shared<LevelSetUp>();
     levelPlaying->listEndlessWave = BuildEndlessWaves();
     StopSound("trainRunning");
+    StopSound("Home");
     PlaySound("gameplay");
     if (AudioManager* audio = AudioManager::instance.get())
         audio->VolumBySlider(1.f, 1.f);
@@ -262,6 +266,7 @@ void GameManager::StartCollectFuel() {
     HideHomePanel();
     ShowHud();
     StopSound("trainRunning");
+    StopSound("Home");
     PlaySound("gameplay");
     StartCoroutine(StartCollect());
     CountEnemiesInLevel();

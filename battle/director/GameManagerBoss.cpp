@@ -52,6 +52,7 @@ void GameManager::StartBossMode() {
     HideHomePanel();
     ShowHud();
     StopSound("trainRunning");
+    StopSound("Home");
     PlaySound("gameplay");
     PlaySound("bosssound");
     StartCoroutine(StartBossWorld());

@@ -17,6 +17,7 @@
 
 #include "framework/GameEvent.h"
 #include "framework/GameScene.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/popup/PopupManager.h"
 
 #include "profile/ItemType.h"
@@ -469,6 +470,30 @@ TEST_F(BattleTest, TheCollectionCarDrivesOnItsTiles) {
     ASSERT_TRUE(StepUntil([&] { return director->gameState == GameState::Win; }, 30.0));
     ASSERT_TRUE(director->upgradePlace);
     EXPECT_GT(director->upgradePlace->transform().position().x, car->transform().position().x);
+    GlobalData::gameMode = GameMode::Home;
+}
+
+bool Playing(const char* name) {
+    for (const SoundXinHonSaoundCu& sound : AudioManager::instance->sounds)
+        if (sound.name == name)
+            return sound.source && sound.source->isPlaying();
+    return false;
+}
+
+// One tune at a time: the home's music gives way to the battle's and comes back at home.
+TEST_F(BattleTest, TheHomeAndTheBattleEachPlayTheirOwnMusicAlone) {
+    ASSERT_TRUE(AudioManager::instance);
+    EXPECT_TRUE(Playing("gameplay"));
+    EXPECT_FALSE(Playing("Home"));
+    User::Instance().Item(ItemID::TutPlay) = 4;
+    for (GameMode mode : {GameMode::Home, GameMode::Endless, GameMode::Home, GameMode::CollectFuel}) {
+        GlobalData::gameMode = mode;
+        engine::SceneManager::LoadScene("GameScene");
+        driver.RunSeconds(1.0);
+        const bool home = mode == GameMode::Home;
+        EXPECT_EQ(Playing("Home"), home) << static_cast<int>(mode);
+        EXPECT_EQ(Playing("gameplay"), !home) << static_cast<int>(mode);
+    }
     GlobalData::gameMode = GameMode::Home;
 }
 
