@@ -4,9 +4,9 @@
 #include "battle/GlobalData.h"
 #include "battle/allies/crew/FixingState.h"
 #include "battle/allies/crew/MovingToCarState.h"
-#include "battle/heroes/CharacterBase.h"
 #include "battle/characters/CharacterSkin.h"
 #include "battle/gun/GunItem.h"
+#include "battle/heroes/CharacterBase.h"
 #include "battle/hud/PlayingPanelController.h"
 #include "battle/states/CarRunningState.h"
 #include "battle/states/CardDieState.h"
@@ -534,6 +534,11 @@ engine::Routine TrainManager::IEShooting() {
                     carState == CarState::FightingBoss))
             gun->Shoot();
     }
+}
+
+void TrainManager::StartTargetSearch() {
+    if (!targetSearch_.IsRunning())
+        targetSearch_ = StartCoroutine(IEFindTarget());
 }
 
 engine::Routine TrainManager::IEFindTarget() {

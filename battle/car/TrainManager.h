@@ -136,6 +136,8 @@ private:
     engine::Routine IEShooting();
     engine::Routine IEFindTarget();
     engine::Routine IEPlane();
+    // The target search, once per battle whichever state starts it.
+    void StartTargetSearch();
     void SpawnWitch();
     // One crew member per repairer id at entry k of `from`, each given entry k of posFix as its
     // work point; at work there, or walking to it.
@@ -149,5 +151,6 @@ private:
     int loseRaised_ = 0;
     engine::Vector3 planceOrigin_{};
     bool planceOriginKept_ = false;
+    engine::Coroutine targetSearch_;
     std::vector<engine::Event<>::Token> tokens_;
 };

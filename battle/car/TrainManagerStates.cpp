@@ -50,7 +50,7 @@ void TrainManager::StartRun() {
             fx->transform().SetPosition(at->position());
             fx->transform().SetParent(at);
         }
-    StartCoroutine(IEFindTarget());
+    StartTargetSearch();
 }
 
 void TrainManager::Running() {
@@ -97,6 +97,8 @@ void TrainManager::ReadyFightingBoss() {
 void TrainManager::EnterFightingBoss() {
     carState = CarState::FightingBoss;
     Play(*this, AnimID::idle_stop);
+    // The standing car never starts a run, yet auto-play, bought here too, aims at its target.
+    StartTargetSearch();
 }
 
 void TrainManager::EnterReadyFollowEnemy() {

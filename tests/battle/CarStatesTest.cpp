@@ -8,6 +8,8 @@
 #include "battle/states/FightingBossState.h"
 #include "battle/states/ReadyFollowEnemyState.h"
 
+#include "engine/core/RoutineScheduler.h"
+
 #include <string>
 #include <vector>
 
@@ -150,6 +152,24 @@ TEST_F(CarTest, TheTargetIsTheNearestEnemyWithinThirtyUnits) {
         EXPECT_EQ(t.target.get(), nullptr);
         engine::DestroyImmediate(&t.gameObject());
     }
+}
+
+// The standing car of a boss battle searches too (auto-play aims at its target), and a fight
+// entered again after every hit does not start a second search.
+TEST_F(CarTest, TheBossFightingCarFindsItsTargetWithOneSearch) {
+    GlobalData::gameMode = GameMode::BossWorld;
+    TrainManager& t = Car();
+    t.transform().SetPosition({0.f, 0.f, 0.f});
+    director->listEnemy.clear();
+    EnemyBase& boss = Enemy({20.f, 0.f, 0.f});
+    const size_t before = engine::RoutineScheduler::ActiveCount();
+    t.ChangeState<FightingBossState>();
+    t.ChangeState<FightingBossState>();
+    EXPECT_EQ(engine::RoutineScheduler::ActiveCount(), before + 1);
+    driver.RunSeconds(0.55);
+    EXPECT_EQ(t.target.get(), &boss);
+    engine::DestroyImmediate(&t.gameObject());
+    GlobalData::gameMode = GameMode::Normal;
 }
 
 // A revive in every driving mode, the collection mode included, leaves a car that drives again.
