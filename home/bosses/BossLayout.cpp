@@ -195,7 +195,7 @@ engine::TemplateRegistration reviewRewardTemplate("PopupReviewReward", [](engine
     popup->txtReview->SetColor(HomeColors::slate);
     RectTransform& boss = PopupLayout::Placed("txtboss", panel, {0.5f, 0.5f}, {900.f, 50.f});
     boss.SetAnchoredPosition({0.f, -75.f});
-    popup->txtboss = &PopupLayout::Label(boss, 30, "Bosses pay gold and tickets");
+    popup->txtboss = &PopupLayout::Label(boss, 30, "Win the battle to take them home");
     popup->txtboss->SetColor(HomeColors::steel);
 
     RectTransform& row = PopupLayout::Placed("Items", panel, {0.5f, 0.f}, {700.f, 160.f});
