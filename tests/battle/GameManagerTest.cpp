@@ -87,6 +87,17 @@ protected:
         return test();
     }
 
+    // A returning player's collection battle, its director and car in place.
+    bool EnterCollectionBattle() {
+        User::Instance().Item(ItemID::TutPlay) = 4;
+        GlobalData::gameMode = GameMode::CollectFuel;
+        engine::SceneManager::LoadScene("GameScene");
+        const bool ready = StepUntil(
+            [] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0);
+        director = GameManager::Instance();
+        return ready;
+    }
+
     float Since() const { return engine::Time::time - start; }
 
     // One wave per entry, each of that many walkers.
@@ -256,12 +267,7 @@ namespace {
 // The collection battle, entered as a returning player: its clock starts at 60 s, enemies appear
 // ahead of the car and run from it, never more than six alive at once, and the clock's end wins.
 TEST_F(BattleTest, ACollectionBattleRunsOnItsClock) {
-    User::Instance().Item(ItemID::TutPlay) = 4;
-    GlobalData::gameMode = GameMode::CollectFuel;
-    engine::SceneManager::LoadScene("GameScene");
-    ASSERT_TRUE(
-        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
-    director = GameManager::Instance();
+    ASSERT_TRUE(EnterCollectionBattle());
     ASSERT_TRUE(director->levelPlaying);
     ASSERT_TRUE(
         StepUntil([] { return PopupManager::Instance()->IsPopupActive(PopupID::PopupTryHero); }, 3.0));
@@ -413,12 +419,7 @@ TEST_F(BattleTest, SceneryScrollsOnlyWhileTheCarDrivesAndTimeRuns) {
 
 // A collection wave whose amount passes its list spawns what the list holds and goes on.
 TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
-    User::Instance().Item(ItemID::TutPlay) = 4;
-    GlobalData::gameMode = GameMode::CollectFuel;
-    engine::SceneManager::LoadScene("GameScene");
-    ASSERT_TRUE(
-        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
-    director = GameManager::Instance();
+    ASSERT_TRUE(EnterCollectionBattle());
     auto level = std::make_shared<LevelSetUp>();
     for (int ids : {2, 1}) {
         WaveSetup wave;
@@ -442,12 +443,7 @@ TEST_F(BattleTest, ACollectionWaveSpawnsNoMoreThanItsList) {
 // The collection car drives toward +x: its tiles are laid ahead of it, so it never leaves the
 // ground, and the rest stop of its win lies ahead too.
 TEST_F(BattleTest, TheCollectionCarDrivesOnItsTiles) {
-    User::Instance().Item(ItemID::TutPlay) = 4;
-    GlobalData::gameMode = GameMode::CollectFuel;
-    engine::SceneManager::LoadScene("GameScene");
-    ASSERT_TRUE(
-        StepUntil([] { return GameManager::HasInstance() && GameManager::Instance()->trainManager; }, 2.0));
-    director = GameManager::Instance();
+    ASSERT_TRUE(EnterCollectionBattle());
     BackGroundItem* first = director->_currentMap.get();
     ASSERT_TRUE(first && first->EndPoint);
     const float length = first->EndPoint->position().x - first->transform().position().x;
