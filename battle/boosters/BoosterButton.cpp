@@ -121,16 +121,7 @@ void BoosterButton::CollectAllBooster() {
         OnSelect();
         return;
     }
-    BuyManager* gate = BuyManager::Instance();
-    if (!gate)
-        return;
-    gate->Buy(
-        {{ItemID::Ads, 1.f}}, nullptr,
-        [self = engine::Ref<BoosterButton>(this)](bool success) {
-            if (success && self)
-                self->OnSelect();
-        },
-        AdLocation::BoosterVip);
+    PayAdThen(&BoosterButton::OnSelect);
 }
 
 void BoosterButton::OnSelect() {
@@ -147,14 +138,18 @@ void BoosterButton::SelectBoosterVip() {
         engine::Time::timeScale = 1.f;
         return;
     }
+    PayAdThen(&BoosterButton::TakeForAd);
+}
+
+void BoosterButton::PayAdThen(void (BoosterButton::*then)()) {
     BuyManager* gate = BuyManager::Instance();
     if (!gate)
         return;
     gate->Buy(
         {{ItemID::Ads, 1.f}}, nullptr,
-        [self = engine::Ref<BoosterButton>(this)](bool success) {
+        [self = engine::Ref<BoosterButton>(this), then](bool success) {
             if (success && self)
-                self->TakeForAd();
+                (self.get()->*then)();
         },
         AdLocation::BoosterVip);
 }

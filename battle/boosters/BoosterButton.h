@@ -62,6 +62,8 @@ public:
 
 private:
     void Take();
+    // One rewarded ad for the card; `then` runs once it has paid.
+    void PayAdThen(void (BoosterButton::*then)());
     void TakeForAd();
     void StartCooldown();
     void Lock(bool locked);

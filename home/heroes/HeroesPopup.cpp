@@ -1,5 +1,7 @@
 #include "home/heroes/HeroesPopup.h"
 
+#include "home/heroes/HeroSkinFigure.h"
+
 #include "home/carupgrade/GarageLayout.h"
 #include "home/heroes/ButtonSelectHero.h"
 
@@ -11,10 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/skeleton/Skin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
@@ -83,25 +82,10 @@ void HeroesPopup::OnSelectHero(HeroSelect slot) {
 }
 
 void HeroesPopup::SetSkin(const std::string& text) {
-    skins.clear();
     engine::SkeletonGraphic* figure = skeletonGraphic.get();
     if (figure && !figure->valid() && !dataAsset.empty())
         figure->SetSkeletonData(dataAsset);
-    if (figure && figure->valid())
-        for (const auto& skin : figure->skeletonData()->skins)
-            if (skin && !skin->name().empty())
-                skins.push_back(skin->name());
-    skinsNV.clear();
-    for (const std::string& name : skins)
-        if (name.starts_with(kSkinPrefix))
-            skinsNV.push_back(name);
-    for (const std::string& name : skinsNV) {
-        if (name.find(text) == std::string::npos)
-            continue;
-        figure->skeleton().SetSkin(name);
-        figure->skeleton().SetSlotsToSetupPose();
-        return;
-    }
+    HeroSkinFigure::Wear(figure, text, skins, skinsNV);
 }
 
 namespace {

@@ -18,8 +18,6 @@ class Transform;
 // The owned character skins and a large figure of one crew slot's current skin.
 class HeroesPopup final : public Vardo::Core::Popup {
 public:
-    static constexpr const char* kSkinPrefix = "Char";
-
     engine::Ref<engine::SkeletonGraphic> skeletonGraphic;
     std::string dataAsset;
     std::vector<std::string> skins;

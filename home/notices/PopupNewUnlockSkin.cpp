@@ -1,37 +1,19 @@
 #include "home/notices/PopupNewUnlockSkin.h"
 
+#include "home/heroes/HeroSkinFigure.h"
+
 #include "framework/popup/PopupLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
-#include "engine/skeleton/Skeleton.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/skeleton/Skin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 void PopupNewUnlockSkin::SetData(const std::string& skinUnlock) {
-    skins.clear();
-    skinsNV.clear();
-    engine::SkeletonGraphic* figure = skeletonGraphic.get();
-    if (!figure || !figure->valid())
-        return;
-    for (const auto& skin : figure->skeletonData()->skins)
-        if (skin && !skin->name().empty())
-            skins.push_back(skin->name());
-    for (const std::string& name : skins)
-        if (name.starts_with(kHeroSkinPrefix))
-            skinsNV.push_back(name);
-    for (const std::string& name : skinsNV) {
-        if (name.find(skinUnlock) == std::string::npos)
-            continue;
-        figure->skeleton().SetSkin(name);
-        figure->skeleton().SetSlotsToSetupPose();
-        return;
-    }
+    HeroSkinFigure::Wear(skeletonGraphic.get(), skinUnlock, skins, skinsNV);
 }
 
 namespace {

@@ -14,8 +14,6 @@ class SkeletonGraphic;
 // Presents a hero skin just unlocked, worn by the hero figure.
 class PopupNewUnlockSkin final : public Vardo::Core::Popup {
 public:
-    // Hero skins are the figure's skins whose names start with this.
-    static constexpr const char* kHeroSkinPrefix = "Char";
     // The hero figure's skeleton data (data/Skeleton/<name>.json).
     static constexpr const char* kHeroFigure = "Hero";
 
